@@ -1,0 +1,1 @@
+// The arithmetic practice window (placeholder).

@@ -1,0 +1,200 @@
+#pragma once
+// A small data-access layer in the manner of ADO datasets, on Qt SQL's ODBC driver:
+// one connection, table and query datasets that fetch every row (a client-side cursor),
+// a current row, and append / edit / post / cancel / delete written back with parameterised
+// statements on the dataset's base table.
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <stdexcept>
+
+namespace lum {
+
+// Every failure of the layer; the text is the driver's message where the driver gave one.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+class DataSet;
+
+class Connection : public QObject {
+    Q_OBJECT
+public:
+    explicit Connection(QObject *parent = nullptr);
+    ~Connection() override;
+
+    // The ADO connection string: Provider, Password, User ID, Data Source, Persist Security Info.
+    void setConnectionString(const QString &text);
+    QString connectionString() const;
+    void setLoginPrompt(bool on);
+    bool loginPrompt() const;
+    void setProvider(const QString &provider);
+    QString provider() const;
+
+    void open();  // throws DatabaseError
+    void close(); // closes every dataset first
+    bool connected() const;
+
+    // The datasets attached to this connection, in the order they were attached.
+    int dataSetCount() const;
+    DataSet *dataSet(int index) const;
+
+    QSqlDatabase database() const; // for the datasets
+
+private:
+    friend class DataSet;
+    void attach(DataSet *ds);
+    void detach(DataSet *ds);
+
+    QString m_connectionString;
+    QString m_provider;
+    bool m_loginPrompt = true;
+    QString m_name; // Qt's connection name
+    QList<DataSet *> m_dataSets;
+};
+
+enum class DataSetState { Inactive, Browse, Insert, Edit };
+
+enum LocateOption { loCaseInsensitive = 0x1, loPartialKey = 0x2 };
+using LocateOptions = unsigned;
+
+class DataSet : public QObject {
+    Q_OBJECT
+public:
+    explicit DataSet(QObject *parent = nullptr);
+    ~DataSet() override;
+
+    void setConnection(Connection *c);
+    Connection *connection() const { return m_connection; }
+
+    void open(); // throws DatabaseError; an open dataset is left alone
+    void close();
+    bool active() const { return m_state != DataSetState::Inactive; }
+    void setActive(bool on);
+    DataSetState state() const { return m_state; }
+
+    // Navigation over the fetched rows.
+    void first();
+    void next();
+    void prior();
+    void last();
+    bool eof() const;
+    bool bof() const;
+    int recordCount() const;
+    bool isEmpty() const;
+    int recNo() const; // 0-based current row, -1 with no rows
+    void setRecNo(int row);
+
+    QStringList fieldNames() const;
+    bool hasField(const QString &name) const;
+    // The current row's column: as text (null gives ""), and as its value.
+    QString fieldText(const QString &name) const;
+    QVariant fieldValue(const QString &name) const;
+    // Value of a column in any fetched row (for grids).
+    QVariant value(int row, int column) const;
+
+    // Finds the first row whose column equals the value as a whole; on success it becomes current.
+    bool locate(const QString &field, const QVariant &value, LocateOptions options = 0);
+
+    void append();
+    void edit();
+    void setFieldText(const QString &name, const QString &text);
+    void post();   // throws DatabaseError; the pending change stays until cancel
+    void cancel();
+    void remove(); // deletes the current row
+
+signals:
+    void dataChanged();              // opened, closed, rows added, changed or removed
+    void currentRowChanged(int row); // the current row moved
+
+protected:
+    virtual QString selectStatement() const = 0;
+    virtual QList<QPair<QString, QVariant>> boundValues() const { return {}; }
+    virtual QString baseTable() const = 0;
+
+private:
+    void requireActive(const char *what) const;
+    int fieldIndex(const QString &name) const; // throws when missing
+    void writeInsert();
+    void writeUpdate();
+
+    Connection *m_connection = nullptr;
+    DataSetState m_state = DataSetState::Inactive;
+    QStringList m_fields;
+    QVector<QMetaType> m_types;
+    QVector<QVector<QVariant>> m_rows;
+    int m_current = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    QVector<QVariant> m_buffer;   // the pending row in insert or edit state
+    QVector<bool> m_assigned;     // which columns of the buffer were assigned
+    QString m_primaryKey;         // cached per open
+};
+
+class Table : public DataSet {
+    Q_OBJECT
+public:
+    using DataSet::DataSet;
+    void setTableName(const QString &name) { m_table = name; }
+    QString tableName() const { return m_table; }
+
+protected:
+    QString selectStatement() const override;
+    QString baseTable() const override { return m_table; }
+
+private:
+    QString m_table;
+};
+
+class Query : public DataSet {
+    Q_OBJECT
+public:
+    using DataSet::DataSet;
+
+    // The statement as a list of lines, joined by line breaks. Parameters (":name") are found
+    // again whenever the text changes; one that keeps its name keeps its value.
+    QStringList sql() const { return m_lines; }
+    void setSql(const QStringList &lines);
+    void clearSql();
+    void addSqlLine(const QString &line);
+    QString sqlText() const { return m_lines.join(u'\n'); }
+
+    QStringList parameterNames() const;
+    void setParameter(const QString &name, const QVariant &value); // throws when not found
+    QVariant parameter(const QString &name) const;
+
+protected:
+    QString selectStatement() const override;
+    QList<QPair<QString, QVariant>> boundValues() const override;
+    QString baseTable() const override;
+
+private:
+    void parseParameters();
+    QStringList m_lines;
+    QList<QPair<QString, QVariant>> m_params; // in order of appearance
+    QString m_prepared;                        // the text with "?" for each parameter
+    QStringList m_order;                       // parameter name for each "?"
+};
+
+// Names a dataset for the grids.
+class DataSource : public QObject {
+    Q_OBJECT
+public:
+    explicit DataSource(QObject *parent = nullptr) : QObject(parent) {}
+    void setDataSet(DataSet *ds) { m_dataSet = ds; }
+    DataSet *dataSet() const { return m_dataSet; }
+
+private:
+    DataSet *m_dataSet = nullptr;
+};
+
+} // namespace lum

@@ -1,0 +1,70 @@
+#pragma once
+// The test seams: a clock that only moves when told, a sound player that records what it is
+// asked to play, message boxes answered from a script, and shell opens recorded.
+#include "clock.h"
+#include "messagebox.h"
+#include "sound.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+class FakeClock final : public lum::Clock {
+public:
+    // Installs itself as the clock until destroyed.
+    explicit FakeClock(const QDateTime &start = QDateTime(QDate(2024, 6, 5), QTime(10, 0, 0)));
+    ~FakeClock() override;
+    QDateTime now() const override { return m_now; }
+    void sleepMs(int ms) override { m_now = m_now.addMSecs(ms); ++m_sleeps; }
+    void set(const QDateTime &t) { m_now = t; }
+    void advance(qint64 ms) { m_now = m_now.addMSecs(ms); }
+    int sleeps() const { return m_sleeps; }
+
+private:
+    QDateTime m_now;
+    int m_sleeps = 0;
+};
+
+class RecordingSoundPlayer final : public lum::SoundPlayer {
+public:
+    struct Play {
+        QString name;
+        QDateTime at; // on the current clock
+    };
+    // Installs itself as the sound player until destroyed.
+    RecordingSoundPlayer();
+    ~RecordingSoundPlayer() override;
+    void play(const QString &name) override { plays.append({name, lum::clock().now()}); }
+    QStringList names() const;
+    void clear() { plays.clear(); }
+    QList<Play> plays;
+};
+
+class MessageBoxRecorder {
+public:
+    struct Box {
+        QString text;
+        QString caption;
+        unsigned flags;
+        bool owned; // an owner window was given
+    };
+    // Installs itself until destroyed; boxes beyond the scripted answers get IDOK (or IDNO).
+    MessageBoxRecorder();
+    ~MessageBoxRecorder();
+    void answer(int id) { m_answers.enqueue(id); }
+    QList<Box> boxes;
+    // Called with each box before it is answered, e.g. to look at the windows behind it.
+    std::function<void(const Box &)> onShow;
+
+private:
+    QQueue<int> m_answers;
+};
+
+class ShellOpenRecorder {
+public:
+    ShellOpenRecorder();
+    ~ShellOpenRecorder();
+    QStringList opened;
+};
