@@ -4,6 +4,10 @@
 
 // A flat button with a face colour, a colour while it has the focus or the pointer, and
 // optional down, border, highlight and shadow colours; an invalid colour (clNone) draws nothing.
+//
+// A state colour that is clNone leaves the face as it would be without that state. The caption
+// is centred, in the button's font and its palette's ButtonText colour (greyed when disabled).
+// Like a speed button it takes no focus unless its focus policy is changed.
 class TFlatSpeedButton : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(QColor Color READ Color WRITE setColor)
@@ -32,12 +36,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void assign(QColor &field, const QColor &c);
+
     QColor m_color;
     QColor m_focused;
     QColor m_down;
     QColor m_border;
     QColor m_highLight;
     QColor m_shadow;
+    bool m_hover = false;
 };
