@@ -1,74 +1,829 @@
 #include "dataaccess.h"
+#include "intconv.h"
 
-// Placeholder bodies until the data layer lands; every operation fails.
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 namespace lum {
 namespace {
-[[noreturn]] void notYet() { throw DatabaseError(QStringLiteral("data access is not built yet")); }
+
+// The SQLite ODBC driver reports non-ASCII column names with garbage after a NUL.
+QString cleanName(QString name)
+{
+    const qsizetype nul = name.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        name.truncate(nul);
+    return name;
+}
+
+QString driverMessage(const QSqlError &e)
+{
+    QString text = e.databaseText().trimmed();
+    if (text.isEmpty())
+        text = e.driverText().trimmed();
+    if (text.isEmpty())
+        text = QStringLiteral("Unknown database error");
+    return text;
+}
+
+QString quoted(const QString &identifier)
+{
+    QString q = identifier;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    return a == b;
+}
+
+bool isNumberType(const QMetaType &t)
+{
+    switch (t.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The parts of an ADO connection string that the ODBC provider uses.
+struct ConnectionParts {
+    QString provider;
+    QString password;
+    QString user;
+    QString dataSource;
+};
+
+ConnectionParts parseConnectionString(const QString &text)
+{
+    ConnectionParts parts;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // The key runs to the first single "="; a doubled "==" is a "=" in the key.
+        QString key;
+        while (i < n) {
+            if (text[i] == u'=') {
+                if (i + 1 < n && text[i + 1] == u'=') {
+                    key += u'=';
+                    i += 2;
+                    continue;
+                }
+                break;
+            }
+            if (text[i] == u';' && key.trimmed().isEmpty()) {
+                key.clear();
+                ++i;
+                continue;
+            }
+            key += text[i++];
+        }
+        key = key.trimmed().toLower();
+        if (i >= n) {
+            if (!key.isEmpty())
+                throw DatabaseError(QStringLiteral("Connection string: \"%1\" has no value").arg(key));
+            break;
+        }
+        ++i; // the "="
+        while (i < n && text[i].isSpace())
+            ++i;
+        QString value;
+        if (i < n && (text[i] == u'"' || text[i] == u'\'')) {
+            const QChar q = text[i++];
+            bool closed = false;
+            while (i < n) {
+                if (text[i] == q) {
+                    if (i + 1 < n && text[i + 1] == q) {
+                        value += q;
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    closed = true;
+                    break;
+                }
+                value += text[i++];
+            }
+            if (!closed)
+                throw DatabaseError(QStringLiteral("Connection string: the value of \"%1\" is not closed").arg(key));
+            while (i < n && text[i] != u';')
+                ++i;
+        } else {
+            while (i < n && text[i] != u';')
+                value += text[i++];
+            value = value.trimmed();
+        }
+        if (i < n)
+            ++i; // the ";"
+
+        if (key == u"provider")
+            parts.provider = value;
+        else if (key == u"password" || key == u"pwd")
+            parts.password = value;
+        else if (key == u"user id" || key == u"uid")
+            parts.user = value;
+        else if (key == u"data source" || key == u"dsn")
+            parts.dataSource = value;
+        else if (key == u"persist security info") {
+            const QString v = value.toLower();
+            if (v != u"true" && v != u"false" && v != u"yes" && v != u"no")
+                throw DatabaseError(QStringLiteral("Connection string: Persist Security Info must be true or false"));
+        }
+        // Other keys are the provider's extended properties, which ODBC data sources do not need.
+    }
+    return parts;
+}
+
+bool isOdbcProvider(const QString &provider)
+{
+    static const QRegularExpression re(QStringLiteral("^MSDASQL(\\.\\d+)?$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(provider.trimmed()).hasMatch();
+}
+
+int connectionCounter = 0;
+
 } // namespace
 
-DatabaseError::DatabaseError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
+DatabaseError::DatabaseError(const QString &message)
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
 
-Connection::Connection(QObject *parent) : QObject(parent) {}
-Connection::~Connection() = default;
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+Connection::Connection(QObject *parent)
+    : QObject(parent), m_name(QStringLiteral("lum-connection-%1").arg(++connectionCounter))
+{
+}
+
+Connection::~Connection()
+{
+    close();
+    for (DataSet *ds : std::as_const(m_dataSets))
+        ds->m_connection = nullptr;
+    if (QSqlDatabase::contains(m_name))
+        QSqlDatabase::removeDatabase(m_name);
+}
+
 void Connection::setConnectionString(const QString &text) { m_connectionString = text; }
 QString Connection::connectionString() const { return m_connectionString; }
 void Connection::setLoginPrompt(bool on) { m_loginPrompt = on; }
 bool Connection::loginPrompt() const { return m_loginPrompt; }
 void Connection::setProvider(const QString &p) { m_provider = p; }
 QString Connection::provider() const { return m_provider; }
-void Connection::open() { notYet(); }
-void Connection::close() {}
-bool Connection::connected() const { return false; }
+
+void Connection::open()
+{
+    if (connected())
+        return;
+    const ConnectionParts parts = parseConnectionString(m_connectionString);
+    const QString provider = !parts.provider.isEmpty() ? parts.provider
+                             : !m_provider.isEmpty()   ? m_provider
+                                                       : QStringLiteral("MSDASQL");
+    if (!isOdbcProvider(provider) || (!m_provider.isEmpty() && !isOdbcProvider(m_provider)))
+        throw DatabaseError(QStringLiteral("Provider cannot be found: only the OLE DB provider for ODBC (MSDASQL) is available"));
+    if (parts.dataSource.isEmpty())
+        throw DatabaseError(QStringLiteral("The connection string names no data source"));
+
+    QSqlDatabase db = QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false)
+                                                     : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+    if (!db.isValid())
+        throw DatabaseError(QStringLiteral("The ODBC driver of Qt SQL is not available"));
+    // Qt puts "DSN=" before a bare name; the password is handed over for this open only.
+    db.setDatabaseName(parts.dataSource);
+    db.setUserName(parts.user);
+    if (!db.open(parts.user, parts.password)) {
+        QString message = driverMessage(db.lastError());
+        if (!parts.password.isEmpty())
+            message.replace(parts.password, QStringLiteral("***"));
+        throw DatabaseError(message);
+    }
+}
+
+void Connection::close()
+{
+    for (DataSet *ds : std::as_const(m_dataSets))
+        ds->close();
+    m_primaryKeys.clear();
+    if (QSqlDatabase::contains(m_name)) {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+}
+
+bool Connection::connected() const
+{
+    return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+}
+
 int Connection::dataSetCount() const { return int(m_dataSets.size()); }
 DataSet *Connection::dataSet(int index) const { return m_dataSets.value(index); }
-QSqlDatabase Connection::database() const { return {}; }
+QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
+
+QStringList Connection::primaryKey(const QString &table)
+{
+    const QString key = table.toLower();
+    auto it = m_primaryKeys.constFind(key);
+    if (it != m_primaryKeys.constEnd())
+        return *it;
+    QStringList columns;
+    const QSqlIndex index = database().primaryIndex(table);
+    for (int i = 0; i < index.count(); ++i)
+        columns << cleanName(index.fieldName(i));
+    m_primaryKeys.insert(key, columns);
+    return columns;
+}
+
 void Connection::attach(DataSet *ds) { m_dataSets.append(ds); }
 void Connection::detach(DataSet *ds) { m_dataSets.removeAll(ds); }
 
+// ---------------------------------------------------------------------------------------------
+// DataSet
+
 DataSet::DataSet(QObject *parent) : QObject(parent) {}
-DataSet::~DataSet() { if (m_connection) m_connection->detach(this); }
-void DataSet::setConnection(Connection *c) { m_connection = c; if (c) c->attach(this); }
-void DataSet::open() { notYet(); }
-void DataSet::close() {}
-void DataSet::setActive(bool on) { if (on) open(); else close(); }
-void DataSet::first() {}
-void DataSet::next() {}
-void DataSet::prior() {}
-void DataSet::last() {}
-bool DataSet::eof() const { return true; }
-bool DataSet::bof() const { return true; }
-int DataSet::recordCount() const { return 0; }
-bool DataSet::isEmpty() const { return true; }
-int DataSet::recNo() const { return -1; }
-void DataSet::setRecNo(int) {}
-QStringList DataSet::fieldNames() const { return {}; }
-bool DataSet::hasField(const QString &) const { return false; }
-QString DataSet::fieldText(const QString &) const { notYet(); }
-QVariant DataSet::fieldValue(const QString &) const { notYet(); }
-QVariant DataSet::value(int, int) const { return {}; }
-bool DataSet::locate(const QString &, const QVariant &, LocateOptions) { return false; }
-void DataSet::append() { notYet(); }
-void DataSet::edit() { notYet(); }
-void DataSet::setFieldText(const QString &, const QString &) { notYet(); }
-void DataSet::post() { notYet(); }
-void DataSet::cancel() {}
-void DataSet::remove() { notYet(); }
-void DataSet::requireActive(const char *) const {}
-int DataSet::fieldIndex(const QString &) const { notYet(); }
-void DataSet::writeInsert() {}
-void DataSet::writeUpdate() {}
+
+DataSet::~DataSet()
+{
+    if (m_connection)
+        m_connection->detach(this);
+}
+
+void DataSet::setConnection(Connection *c)
+{
+    if (c == m_connection)
+        return;
+    close();
+    if (m_connection)
+        m_connection->detach(this);
+    m_connection = c;
+    if (c)
+        c->attach(this);
+}
+
+void DataSet::open()
+{
+    if (active())
+        return;
+    if (!m_connection)
+        throw DatabaseError(QStringLiteral("Dataset has no connection"));
+    // Opening a dataset on a closed connection opens the connection, as ADO does.
+    m_connection->open();
+
+    QSqlQuery q(m_connection->database());
+    q.setForwardOnly(true);
+    if (!q.prepare(selectStatement()))
+        throw DatabaseError(driverMessage(q.lastError()));
+    for (const auto &bound : boundValues())
+        q.addBindValue(bound.second);
+    if (!q.exec())
+        throw DatabaseError(driverMessage(q.lastError()));
+
+    const QSqlRecord rec = q.record();
+    QStringList fields;
+    QVector<QMetaType> types;
+    for (int i = 0; i < rec.count(); ++i) {
+        fields << cleanName(rec.fieldName(i));
+        types << rec.field(i).metaType();
+    }
+    QVector<QVector<QVariant>> rows;
+    const int n = rec.count();
+    while (q.next()) {
+        QVector<QVariant> row(n);
+        for (int i = 0; i < n; ++i)
+            row[i] = q.value(i);
+        rows.append(std::move(row));
+    }
+    if (q.lastError().isValid())
+        throw DatabaseError(driverMessage(q.lastError()));
+
+    m_fields = fields;
+    m_types = types;
+    m_rows = std::move(rows);
+    m_current = m_rows.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    m_buffer.clear();
+    m_assigned.clear();
+    m_state = DataSetState::Browse;
+    emit dataChanged();
+    emit currentRowChanged(m_current);
+}
+
+void DataSet::close()
+{
+    if (!active())
+        return;
+    m_state = DataSetState::Inactive;
+    m_fields.clear();
+    m_types.clear();
+    m_rows.clear();
+    m_buffer.clear();
+    m_assigned.clear();
+    m_current = -1;
+    m_bof = m_eof = true;
+    emit dataChanged();
+    emit currentRowChanged(-1);
+}
+
+void DataSet::setActive(bool on)
+{
+    if (on)
+        open();
+    else
+        close();
+}
+
+void DataSet::requireActive(const char *what) const
+{
+    if (!active())
+        throw DatabaseError(QStringLiteral("%1: cannot perform this operation on a closed dataset")
+                                .arg(QLatin1StringView(what)));
+}
+
+void DataSet::requireBrowse()
+{
+    if (m_state == DataSetState::Insert || m_state == DataSetState::Edit)
+        post();
+}
+
+void DataSet::moveTo(int row)
+{
+    const bool moved = row != m_current;
+    m_current = row;
+    if (moved)
+        emit currentRowChanged(m_current);
+}
+
+void DataSet::first()
+{
+    requireActive("first");
+    requireBrowse();
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    moveTo(m_rows.isEmpty() ? -1 : 0);
+}
+
+void DataSet::next()
+{
+    requireActive("next");
+    requireBrowse();
+    if (m_rows.isEmpty()) {
+        m_eof = true;
+        return;
+    }
+    if (m_current + 1 < m_rows.size()) {
+        m_bof = false;
+        moveTo(m_current + 1);
+    } else {
+        m_eof = true;
+    }
+}
+
+void DataSet::prior()
+{
+    requireActive("prior");
+    requireBrowse();
+    if (m_rows.isEmpty()) {
+        m_bof = true;
+        return;
+    }
+    if (m_current > 0) {
+        m_eof = false;
+        moveTo(m_current - 1);
+    } else {
+        m_bof = true;
+    }
+}
+
+void DataSet::last()
+{
+    requireActive("last");
+    requireBrowse();
+    m_eof = true;
+    m_bof = m_rows.isEmpty();
+    moveTo(int(m_rows.size()) - 1);
+}
+
+bool DataSet::eof() const { return !active() || m_eof; }
+bool DataSet::bof() const { return !active() || m_bof; }
+int DataSet::recordCount() const { return active() ? int(m_rows.size()) : 0; }
+bool DataSet::isEmpty() const { return m_rows.isEmpty(); }
+int DataSet::recNo() const { return m_current; }
+
+void DataSet::setRecNo(int row)
+{
+    requireActive("setRecNo");
+    if (m_rows.isEmpty())
+        return;
+    row = std::clamp(row, 0, int(m_rows.size()) - 1);
+    if (row == m_current)
+        return;
+    requireBrowse();
+    m_bof = m_eof = false;
+    moveTo(row);
+}
+
+QStringList DataSet::fieldNames() const { return m_fields; }
+
+bool DataSet::hasField(const QString &name) const
+{
+    return m_fields.contains(name, Qt::CaseInsensitive);
+}
+
+int DataSet::fieldIndex(const QString &name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+bool DataSet::isNumber(int column) const { return isNumberType(m_types.value(column)); }
+
+QVariant DataSet::fieldValue(const QString &name) const
+{
+    const int c = fieldIndex(name);
+    if (m_state == DataSetState::Insert || m_state == DataSetState::Edit)
+        return m_buffer.value(c);
+    if (m_current < 0)
+        return {};
+    return m_rows[m_current][c];
+}
+
+QString DataSet::fieldText(const QString &name) const
+{
+    const QVariant v = fieldValue(name);
+    return v.isNull() ? QString() : v.toString();
+}
+
+QVariant DataSet::value(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_fields.size())
+        return {};
+    if (row == m_current && m_state == DataSetState::Edit)
+        return m_buffer.value(column);
+    return m_rows[row][column];
+}
+
+bool DataSet::locate(const QString &field, const QVariant &value, LocateOptions options)
+{
+    requireActive("locate");
+    requireBrowse();
+    const int c = fieldIndex(field);
+    const Qt::CaseSensitivity cs = (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const bool partial = options & loPartialKey;
+    const QString wanted = value.toString();
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const QVariant &v = m_rows[r][c];
+        bool match;
+        if (v.isNull() || value.isNull())
+            match = v.isNull() && value.isNull();
+        else {
+            const QString text = v.toString();
+            match = partial ? text.startsWith(wanted, cs) : text.compare(wanted, cs) == 0;
+        }
+        if (match) {
+            m_bof = m_eof = false;
+            moveTo(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void DataSet::append()
+{
+    requireActive("append");
+    requireBrowse();
+    m_buffer = QVector<QVariant>(m_fields.size());
+    m_assigned = QVector<bool>(m_fields.size(), false);
+    m_state = DataSetState::Insert;
+}
+
+void DataSet::edit()
+{
+    requireActive("edit");
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+        return;
+    if (m_current < 0)
+        throw DatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    m_buffer = m_rows[m_current];
+    m_assigned = QVector<bool>(m_fields.size(), false);
+    m_state = DataSetState::Edit;
+}
+
+void DataSet::setFieldText(const QString &name, const QString &text)
+{
+    const int c = fieldIndex(name);
+    if (m_state != DataSetState::Insert && m_state != DataSetState::Edit)
+        throw DatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+    m_buffer[c] = text;
+    m_assigned[c] = true;
+}
+
+QVariant DataSet::converted(int column) const
+{
+    const QVariant &v = m_buffer[column];
+    if (!m_assigned[column] || v.isNull() || !isNumber(column))
+        return v;
+    const std::optional<qint32> number = convertInteger(v.toString());
+    if (!number)
+        throw DatabaseError(QStringLiteral("'%1' is not a valid integer value for the field '%2'")
+                                .arg(v.toString(), m_fields[column]));
+    return QVariant::fromValue(qlonglong(*number));
+}
+
+QStringList DataSet::keyColumns()
+{
+    QStringList key;
+    const QStringList pk = m_connection ? m_connection->primaryKey(baseTable()) : QStringList();
+    for (const QString &column : pk)
+        if (hasField(column))
+            key << column;
+    // Without a usable primary key the whole stored row identifies it.
+    if (key.isEmpty() || key.size() != pk.size())
+        key = m_fields;
+    return key;
+}
+
+void DataSet::execWrite(const QString &sql, const QVariantList &values, bool mustTouchRow)
+{
+    if (!m_connection || !m_connection->connected())
+        throw DatabaseError(QStringLiteral("Connection is closed"));
+    QSqlQuery q(m_connection->database());
+    if (!q.prepare(sql))
+        throw DatabaseError(driverMessage(q.lastError()));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw DatabaseError(driverMessage(q.lastError()));
+    if (mustTouchRow && q.numRowsAffected() == 0)
+        throw DatabaseError(QStringLiteral("Row cannot be located for updating. "
+                                           "Some values may have been changed since it was last read."));
+}
+
+void DataSet::writeInsert()
+{
+    QVector<QVariant> row(m_fields.size());
+    QStringList columns, marks;
+    QVariantList values;
+    for (int c = 0; c < m_fields.size(); ++c) {
+        row[c] = converted(c); // every conversion before anything is written
+        if (!m_assigned[c])
+            continue;
+        columns << quoted(m_fields[c]);
+        marks << QStringLiteral("?");
+        values << row[c];
+    }
+    const QString table = baseTable();
+    if (table.isEmpty())
+        throw DatabaseError(QStringLiteral("The statement names no table to write to"));
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u", "), marks.join(u", "));
+    execWrite(sql, values, false);
+    m_rows.append(row);
+    m_bof = m_eof = false;
+    m_current = int(m_rows.size()) - 1;
+}
+
+void DataSet::writeUpdate()
+{
+    QVector<QVariant> row = m_rows[m_current];
+    const QVector<QVariant> stored = row;
+    QVector<bool> changed(m_fields.size(), false);
+    for (int c = 0; c < m_fields.size(); ++c) {
+        if (!m_assigned[c])
+            continue;
+        const QVariant v = converted(c);
+        if (!sameValue(v, stored[c])) {
+            changed[c] = true;
+            row[c] = v;
+        }
+    }
+    const QString table = baseTable();
+    if (table.isEmpty())
+        throw DatabaseError(QStringLiteral("The statement names no table to write to"));
+
+    // Keyed on the stored key and the stored values of the changed columns, so that a row that
+    // another program changed or removed meanwhile is not overwritten.
+    const QStringList key = keyColumns();
+    QStringList sets, where;
+    QVariantList values;
+    for (int c = 0; c < m_fields.size(); ++c)
+        if (changed[c]) {
+            sets << quoted(m_fields[c]) + QStringLiteral(" = ?");
+            values << row[c];
+        }
+    if (sets.isEmpty()) // nothing to write; still make sure that the row is there
+        sets << quoted(key.first()) + QStringLiteral(" = ") + quoted(key.first());
+    for (int c = 0; c < m_fields.size(); ++c) {
+        if (!changed[c] && !key.contains(m_fields[c], Qt::CaseInsensitive))
+            continue;
+        if (stored[c].isNull())
+            where << quoted(m_fields[c]) + QStringLiteral(" IS NULL");
+        else {
+            where << quoted(m_fields[c]) + QStringLiteral(" = ?");
+            values << stored[c];
+        }
+    }
+    execWrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(u", "), where.join(u" AND ")),
+              values, true);
+    m_rows[m_current] = row;
+}
+
+void DataSet::post()
+{
+    requireActive("post");
+    if (m_state == DataSetState::Insert)
+        writeInsert();
+    else if (m_state == DataSetState::Edit)
+        writeUpdate();
+    else
+        return;
+    m_state = DataSetState::Browse;
+    m_buffer.clear();
+    m_assigned.clear();
+    emit dataChanged();
+    emit currentRowChanged(m_current);
+}
+
+void DataSet::cancel()
+{
+    if (m_state != DataSetState::Insert && m_state != DataSetState::Edit)
+        return;
+    const bool wasEdit = m_state == DataSetState::Edit;
+    m_state = DataSetState::Browse;
+    m_buffer.clear();
+    m_assigned.clear();
+    if (wasEdit)
+        emit dataChanged();
+}
+
+void DataSet::remove()
+{
+    requireActive("delete");
+    if (m_state == DataSetState::Insert || m_state == DataSetState::Edit)
+        cancel();
+    if (m_current < 0)
+        throw DatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    const QString table = baseTable();
+    if (table.isEmpty())
+        throw DatabaseError(QStringLiteral("The statement names no table to delete from"));
+    const QVector<QVariant> &stored = m_rows[m_current];
+    QStringList where;
+    QVariantList values;
+    for (const QString &column : keyColumns()) {
+        const int c = fieldIndex(column);
+        if (stored[c].isNull())
+            where << quoted(m_fields[c]) + QStringLiteral(" IS NULL");
+        else {
+            where << quoted(m_fields[c]) + QStringLiteral(" = ?");
+            values << stored[c];
+        }
+    }
+    execWrite(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.join(u" AND ")), values, true);
+    m_rows.removeAt(m_current);
+    const int row = std::min(m_current, int(m_rows.size()) - 1);
+    m_current = -2; // make the move below always signal
+    m_eof = m_rows.isEmpty();
+    m_bof = m_rows.isEmpty();
+    emit dataChanged();
+    moveTo(row);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Table and Query
 
 QString Table::selectStatement() const { return QStringLiteral("select * from ") + m_table; }
 
-void Query::setSql(const QStringList &lines) { m_lines = lines; }
-void Query::clearSql() { m_lines.clear(); }
-void Query::addSqlLine(const QString &line) { m_lines.append(line); }
-QStringList Query::parameterNames() const { return {}; }
-void Query::setParameter(const QString &, const QVariant &) { notYet(); }
-QVariant Query::parameter(const QString &) const { return {}; }
-QString Query::selectStatement() const { return sqlText(); }
-QList<QPair<QString, QVariant>> Query::boundValues() const { return {}; }
-QString Query::baseTable() const { return {}; }
-void Query::parseParameters() {}
+void Query::setSql(const QStringList &lines)
+{
+    close();
+    m_lines = lines;
+    parseParameters();
+}
+
+void Query::clearSql()
+{
+    close();
+    m_lines.clear();
+    parseParameters();
+}
+
+void Query::addSqlLine(const QString &line)
+{
+    close();
+    m_lines.append(line);
+    parseParameters();
+}
+
+QStringList Query::parameterNames() const
+{
+    QStringList names;
+    for (const auto &p : m_params)
+        names << p.first;
+    return names;
+}
+
+void Query::setParameter(const QString &name, const QVariant &value)
+{
+    for (auto &p : m_params)
+        if (p.first.compare(name, Qt::CaseInsensitive) == 0) {
+            p.second = value;
+            return;
+        }
+    throw DatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
+}
+
+QVariant Query::parameter(const QString &name) const
+{
+    for (const auto &p : m_params)
+        if (p.first.compare(name, Qt::CaseInsensitive) == 0)
+            return p.second;
+    return {};
+}
+
+QString Query::selectStatement() const { return m_prepared; }
+
+QList<QPair<QString, QVariant>> Query::boundValues() const
+{
+    QList<QPair<QString, QVariant>> out;
+    for (const QString &name : m_order)
+        out.append({name, parameter(name)});
+    return out;
+}
+
+QString Query::baseTable() const
+{
+    static const QRegularExpression re(QStringLiteral("\\bfrom\\s+(\"[^\"]+\"|\\[[^\\]]+\\]|[^\\s,;()]+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(sqlText());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+void Query::parseParameters()
+{
+    const QString text = sqlText();
+    QList<QPair<QString, QVariant>> params;
+    QStringList order;
+    QString prepared;
+    prepared.reserve(text.size());
+    const qsizetype n = text.size();
+    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i];
+        if (c == u'\'' || c == u'"') { // quoted text is copied as it stands
+            qsizetype j = i + 1;
+            while (j < n && text[j] != c)
+                ++j;
+            j = std::min(j + 1, n);
+            prepared += QStringView(text).mid(i, j - i);
+            i = j;
+        } else if (c == u':' && i + 1 < n && text[i + 1] == u':') {
+            prepared += u':';
+            i += 2;
+        } else if (c == u':' && i + 1 < n && isNameChar(text[i + 1])) {
+            qsizetype j = i + 1;
+            while (j < n && isNameChar(text[j]))
+                ++j;
+            const QString name = text.mid(i + 1, j - i - 1);
+            bool known = false;
+            for (const auto &p : params)
+                known = known || p.first.compare(name, Qt::CaseInsensitive) == 0;
+            if (!known)
+                params.append({name, parameter(name)}); // a parameter that keeps its name keeps its value
+            order << name;
+            prepared += u'?';
+            i = j;
+        } else {
+            prepared += c;
+            ++i;
+        }
+    }
+    m_params = params;
+    m_order = order;
+    m_prepared = prepared;
+}
 
 } // namespace lum

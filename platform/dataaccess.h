@@ -3,6 +3,7 @@
 // one connection, table and query datasets that fetch every row (a client-side cursor),
 // a current row, and append / edit / post / cancel / delete written back with parameterised
 // statements on the dataset's base table.
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
@@ -50,6 +51,9 @@ public:
 
     QSqlDatabase database() const; // for the datasets
 
+    // The columns of a table's primary key, as the driver reports them (cached while connected).
+    QStringList primaryKey(const QString &table);
+
 private:
     friend class DataSet;
     void attach(DataSet *ds);
@@ -60,6 +64,7 @@ private:
     bool m_loginPrompt = true;
     QString m_name; // Qt's connection name
     QList<DataSet *> m_dataSets;
+    QHash<QString, QStringList> m_primaryKeys; // by table name in lower case
 };
 
 enum class DataSetState { Inactive, Browse, Insert, Edit };
@@ -122,10 +127,17 @@ protected:
     virtual QString baseTable() const = 0;
 
 private:
+    friend class Connection;
     void requireActive(const char *what) const;
+    void requireBrowse(); // posts a pending change first, as a data-bound dataset does
     int fieldIndex(const QString &name) const; // throws when missing
+    bool isNumber(int column) const;
+    QVariant converted(int column) const; // the buffer's value for the column, in the column's type
+    QStringList keyColumns();
+    void execWrite(const QString &sql, const QVariantList &values, bool mustTouchRow);
     void writeInsert();
     void writeUpdate();
+    void moveTo(int row);
 
     Connection *m_connection = nullptr;
     DataSetState m_state = DataSetState::Inactive;
@@ -137,7 +149,6 @@ private:
     bool m_bof = true;
     QVector<QVariant> m_buffer;   // the pending row in insert or edit state
     QVector<bool> m_assigned;     // which columns of the buffer were assigned
-    QString m_primaryKey;         // cached per open
 };
 
 class Table : public DataSet {

@@ -1,11 +1,129 @@
 #include "testdatabase.h"
+#include "application.h"
 #include "dm.h"
 
-// Placeholder until the data layer's fixture lands.
-TestDatabase::TestDatabase(Content) {}
-TestDatabase::~TestDatabase() { delete m_dm; }
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size())
+        throw std::runtime_error("TestDatabase: cannot write " + path.toStdString());
+}
+
+struct Db {
+    sqlite3 *db = nullptr;
+    explicit Db(const QString &path)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK)
+            fail("open");
+        sqlite3_busy_timeout(db, 5000);
+    }
+    ~Db() { sqlite3_close(db); }
+    [[noreturn]] void fail(const char *what) const
+    {
+        throw std::runtime_error(std::string("TestDatabase: ") + what + ": " + sqlite3_errmsg(db));
+    }
+};
+
+} // namespace
+
+bool TestDatabase::sampleAvailable()
+{
+    return QFile::exists(QStringLiteral(LUM_SAMPLE_DIR "/tavlo.mdb"));
+}
+
+TestDatabase::TestDatabase(Content content)
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("TestDatabase: no temporary folder");
+    const QString dir = m_dir.path();
+    writeFile(dir + QStringLiteral("/odbcinst.ini"),
+              "[SQLite3]\nDescription=SQLite 3 ODBC driver\nDriver=" LUM_SQLITE_ODBC_DRIVER "\n");
+    writeFile(dir + QStringLiteral("/odbc.ini"),
+              "[Lumoradsn]\nDriver=SQLite3\nDatabase=" + QFile::encodeName(path()) + "\nTimeout=5000\n");
+    // A user data source of the same name must not hide this one.
+    writeFile(dir + QStringLiteral("/user-odbc.ini"), QByteArray());
+    qputenv("ODBCSYSINI", QFile::encodeName(dir));
+    qputenv("ODBCINI", QFile::encodeName(dir + QStringLiteral("/user-odbc.ini")));
+
+    if (content == Sample && sampleAvailable()) {
+        if (!QFile::copy(QStringLiteral(LUM_SAMPLE_DIR "/tavlo.mdb"), path()))
+            throw std::runtime_error("TestDatabase: cannot copy the sample library");
+        QFile(path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        m_hasSampleRows = true;
+        return;
+    }
+    QFile schema(QStringLiteral(LUM_SOURCE_DIR "/library/schema.sql"));
+    if (!schema.open(QIODevice::ReadOnly))
+        throw std::runtime_error("TestDatabase: cannot read library/schema.sql");
+    exec(QString::fromUtf8(schema.readAll()));
+}
+
+TestDatabase::~TestDatabase()
+{
+    if (dm == m_dm)
+        dm = nullptr;
+    delete m_dm;
+}
+
 QString TestDatabase::path() const { return m_dir.filePath(QStringLiteral("tavlo.mdb")); }
 QString TestDatabase::odbcDir() const { return m_dir.path(); }
-void TestDatabase::exec(const QString &) const {}
-QVariant TestDatabase::scalar(const QString &) const { return {}; }
-Tdm *TestDatabase::openDataModule() { return nullptr; }
+
+void TestDatabase::exec(const QString &sql) const
+{
+    Db db(path());
+    char *error = nullptr;
+    if (sqlite3_exec(db.db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string text = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error("TestDatabase::exec: " + text + " in: " + sql.toStdString());
+    }
+}
+
+QVariant TestDatabase::scalar(const QString &sql) const
+{
+    Db db(path());
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db.db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+        db.fail("prepare");
+    QVariant out;
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        switch (sqlite3_column_type(st, 0)) {
+        case SQLITE_INTEGER:
+            out = QVariant(qlonglong(sqlite3_column_int64(st, 0)));
+            break;
+        case SQLITE_FLOAT:
+            out = QVariant(sqlite3_column_double(st, 0));
+            break;
+        case SQLITE_NULL:
+            break;
+        default:
+            out = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)),
+                                    sqlite3_column_bytes(st, 0));
+        }
+    } else if (rc != SQLITE_DONE) {
+        sqlite3_finalize(st);
+        db.fail("step");
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+Tdm *TestDatabase::openDataModule()
+{
+    if (!m_dm) {
+        m_dm = new Tdm(QCoreApplication::instance());
+        dm = m_dm;
+    }
+    return m_dm;
+}

@@ -14,10 +14,15 @@ public:
         Sample, // a copy of the sample library's tavlo.mdb (recording paths point into the build)
         Empty,  // the schema alone
     };
+    // Sample falls back to the schema alone while the sample library is not built: tests that
+    // need its rows skip when hasSampleRows() is false.
     explicit TestDatabase(Content content = Sample);
     ~TestDatabase();
     TestDatabase(const TestDatabase &) = delete;
     TestDatabase &operator=(const TestDatabase &) = delete;
+
+    static bool sampleAvailable();
+    bool hasSampleRows() const { return m_hasSampleRows; }
 
     QString path() const;    // the database file
     QString odbcDir() const; // the ODBCSYSINI folder
@@ -32,4 +37,5 @@ public:
 private:
     QTemporaryDir m_dir;
     Tdm *m_dm = nullptr;
+    bool m_hasSampleRows = false;
 };

@@ -1,0 +1,349 @@
+#include "dataaccess.h"
+#include "datasetmodel.h"
+#include "testdatabase.h"
+
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+namespace {
+const QString connectionText = QStringLiteral(
+    "Provider=MSDASQL.1;Password=secretpw;Persist Security Info=false;User ID=admin;Data Source=Lumoradsn");
+}
+
+// The data layer on a real SQLite file through the real unixODBC data source.
+class TestDataAccess : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<lum::Connection> m_connection;
+    std::unique_ptr<lum::Query> m_query;
+
+    void openChapters(const QString &sql = QStringLiteral("select * from ZJ order by 章号"))
+    {
+        m_query->close();
+        m_query->setSql({sql});
+        m_query->open();
+    }
+
+    QStringList stored(const QString &sql = QStringLiteral("select group_concat(章号 || ':' || 章节, ',') "
+                                                           "from (select * from ZJ order by 章号)"))
+    {
+        return m_db->scalar(sql).toString().split(u',');
+    }
+
+    template <typename F> QString failure(F &&f)
+    {
+        try {
+            f();
+        } catch (const lum::DatabaseError &e) {
+            return e.message().isEmpty() ? QStringLiteral("(empty message)") : e.message();
+        }
+        return {};
+    }
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestDatabase>(TestDatabase::Empty);
+        m_db->exec(QStringLiteral("insert into ZJ values (1, 'ABC'), (2, '第二章'), (3, '第三章');"));
+        m_connection = std::make_unique<lum::Connection>();
+        m_connection->setConnectionString(connectionText);
+        m_connection->open();
+        m_query = std::make_unique<lum::Query>();
+        m_query->setConnection(m_connection.get());
+    }
+
+    void cleanup()
+    {
+        m_query.reset();
+        m_connection.reset();
+        m_db.reset();
+    }
+
+    void connectionString_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("as the data module gives it") << connectionText << true;
+        QTest::newRow("provider without version") << "Provider=MSDASQL;Data Source=Lumoradsn" << true;
+        QTest::newRow("blanks, letter case, quotes")
+            << " provider = msdasql.1 ; DATA SOURCE = 'Lumoradsn' ; password=\"a;b\"" << true;
+        QTest::newRow("another provider") << "Provider=Microsoft.Jet.OLEDB.4.0;Password=secretpw;Data Source=Lumoradsn"
+                                          << false;
+        QTest::newRow("unknown data source") << "Provider=MSDASQL.1;Password=secretpw;Data Source=nosuchdsn" << false;
+        QTest::newRow("no data source") << "Provider=MSDASQL.1;Password=secretpw" << false;
+        QTest::newRow("bad persist value") << "Provider=MSDASQL.1;Password=secretpw;Persist Security Info=maybe;"
+                                              "Data Source=Lumoradsn"
+                                           << false;
+    }
+
+    void connectionString()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, opens);
+        lum::Connection c;
+        c.setConnectionString(text);
+        const QString error = failure([&] { c.open(); });
+        QCOMPARE(error.isEmpty(), opens);
+        QCOMPARE(c.connected(), opens);
+        QVERIFY2(!error.contains(QStringLiteral("secretpw")), qPrintable(error));
+    }
+
+    void datasetOpensClosedConnection()
+    {
+        m_connection->close();
+        QVERIFY(!m_connection->connected());
+        openChapters();
+        QVERIFY(m_connection->connected());
+        QCOMPARE(m_connection->dataSetCount(), 1);
+        QCOMPARE(m_connection->dataSet(0), m_query.get());
+        m_connection->close();
+        QVERIFY(!m_query->active());
+    }
+
+    void walkAndFields()
+    {
+        openChapters();
+        QCOMPARE(m_query->fieldNames(), (QStringList{"章号", "章节"})); // no garbage after the names
+        QCOMPARE(m_query->recordCount(), 3);
+        QVERIFY(m_query->bof() && !m_query->eof());
+        QStringList seen;
+        for (m_query->first(); !m_query->eof(); m_query->next())
+            seen << m_query->fieldText(QStringLiteral("章号")) + m_query->fieldText(QStringLiteral("章节"));
+        QCOMPARE(seen, (QStringList{"1ABC", "2第二章", "3第三章"}));
+        QCOMPARE(m_query->recNo(), 2); // next at the last row leaves it current
+        m_query->prior();
+        QCOMPARE(m_query->fieldValue(QStringLiteral("章号")).toInt(), 2);
+        QVERIFY(failure([&] { m_query->fieldText(QStringLiteral("nosuch")); }).contains(QStringLiteral("nosuch")));
+
+        openChapters(QStringLiteral("select * from ZJ where 章号 > 10"));
+        QVERIFY(m_query->isEmpty() && m_query->eof() && m_query->bof());
+        QCOMPARE(m_query->fieldText(QStringLiteral("章节")), QString());
+    }
+
+    void parameters()
+    {
+        m_query->addSqlLine(QStringLiteral("select * from ZJ where 章节 = :zzj or 章节 = :other"));
+        QCOMPARE(m_query->parameterNames(), (QStringList{"zzj", "other"}));
+        m_query->setParameter(QStringLiteral("zzj"), QStringLiteral("第二章"));
+        // A name that stays keeps its value when the text changes; one that goes is dropped.
+        m_query->setSql({QStringLiteral("select * from ZJ where 章节 = :zzj and ':no' <> ''")});
+        m_query->addSqlLine(QStringLiteral(" order by 章号"));
+        QCOMPARE(m_query->parameterNames(), QStringList{"zzj"});
+        QCOMPARE(m_query->parameter(QStringLiteral("zzj")).toString(), QStringLiteral("第二章"));
+        QVERIFY(!failure([&] { m_query->setParameter(QStringLiteral("other"), 1); }).isEmpty());
+        m_query->open();
+        QCOMPARE(m_query->recordCount(), 1);
+        QCOMPARE(m_query->fieldText(QStringLiteral("章号")), QStringLiteral("2"));
+        m_query->clearSql();
+        QVERIFY(m_query->parameterNames().isEmpty() && !m_query->active());
+    }
+
+    void locate()
+    {
+        m_db->exec(QStringLiteral("insert into ZJ values (4, 'abcd')"));
+        openChapters();
+        m_query->last();
+        QVERIFY(m_query->locate(QStringLiteral("章节"), QStringLiteral("abc"), lum::loCaseInsensitive));
+        QCOMPARE(m_query->recNo(), 0);
+        m_query->last();
+        QVERIFY(!m_query->locate(QStringLiteral("章节"), QStringLiteral("abc"))); // case counts without the option
+        QVERIFY(!m_query->locate(QStringLiteral("章节"), QStringLiteral("AB"), lum::loCaseInsensitive)); // whole value
+        QCOMPARE(m_query->recNo(), 3); // a failed locate keeps the current row
+        QVERIFY(m_query->locate(QStringLiteral("章号"), QStringLiteral("3"), lum::loCaseInsensitive));
+        QCOMPARE(m_query->fieldText(QStringLiteral("章节")), QStringLiteral("第三章"));
+    }
+
+    void appendStaysUntilReopen()
+    {
+        openChapters(QStringLiteral("select * from zj where 章号 >= 2 order by 章号"));
+        m_query->append();
+        QCOMPARE(m_query->state(), lum::DataSetState::Insert);
+        m_query->setFieldText(QStringLiteral("章号"), QStringLiteral(" 0007"));
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("新'章"));
+        m_query->post();
+        QCOMPARE(m_query->state(), lum::DataSetState::Browse);
+        QCOMPARE(m_query->recordCount(), 3);
+        QCOMPARE(m_query->recNo(), 2);
+        QCOMPARE(m_query->fieldValue(QStringLiteral("章号")).toInt(), 7);
+        QCOMPARE(stored(), (QStringList{"1:ABC", "2:第二章", "3:第三章", "7:新'章"}));
+
+        // A row posted outside the statement's filter is still there until the next open.
+        m_query->append();
+        m_query->setFieldText(QStringLiteral("章号"), QStringLiteral("$0"));
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("零"));
+        m_query->post();
+        QCOMPARE(m_query->recordCount(), 4);
+        m_query->close();
+        m_query->open();
+        QCOMPARE(m_query->recordCount(), 3);
+    }
+
+    void refusedPost()
+    {
+        openChapters();
+        m_query->append();
+        m_query->setFieldText(QStringLiteral("章号"), QStringLiteral("2"));
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("重号"));
+        QVERIFY(!failure([&] { m_query->post(); }).isEmpty());
+        QCOMPARE(m_query->state(), lum::DataSetState::Insert);
+        m_query->cancel();
+        QCOMPARE(m_query->state(), lum::DataSetState::Browse);
+        QCOMPARE(m_query->recordCount(), 3);
+
+        m_query->locate(QStringLiteral("章号"), QStringLiteral("3"));
+        m_query->edit();
+        m_query->setFieldText(QStringLiteral("章号"), QStringLiteral("1"));
+        QVERIFY(!failure([&] { m_query->post(); }).isEmpty());
+        QCOMPARE(m_query->state(), lum::DataSetState::Edit);
+        m_query->cancel();
+        QCOMPARE(m_query->fieldText(QStringLiteral("章号")), QStringLiteral("3"));
+        QCOMPARE(stored(), (QStringList{"1:ABC", "2:第二章", "3:第三章"}));
+    }
+
+    void numberText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("decimal") << "1.5";
+        QTest::newRow("trailing blank") << "12 ";
+        QTest::newRow("empty") << "";
+        QTest::newRow("too large") << "99999999999";
+    }
+
+    void numberText()
+    {
+        QFETCH(QString, text);
+        openChapters();
+        m_query->append();
+        m_query->setFieldText(QStringLiteral("章号"), text);
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("新章"));
+        QVERIFY(failure([&] { m_query->post(); }).contains(QStringLiteral("章号")));
+        m_query->cancel();
+        m_query->edit();
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("改名"));
+        m_query->setFieldText(QStringLiteral("章号"), text);
+        QVERIFY(!failure([&] { m_query->post(); }).isEmpty());
+        m_query->cancel();
+        QCOMPARE(stored(), (QStringList{"1:ABC", "2:第二章", "3:第三章"}));
+    }
+
+    void editChangesKey()
+    {
+        openChapters();
+        m_query->next();
+        m_query->edit();
+        m_query->setFieldText(QStringLiteral("章号"), QStringLiteral("20"));
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("第二章")); // unchanged
+        m_query->post();
+        QCOMPARE(m_query->fieldText(QStringLiteral("章号")), QStringLiteral("20"));
+        QCOMPARE(stored(), (QStringList{"1:ABC", "3:第三章", "20:第二章"}));
+    }
+
+    void rowChangedBehindItsBack_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("name changed") << "update ZJ set 章节 = '别人改的' where 章号 = 2" << "1:ABC,2:别人改的,3:第三章";
+        QTest::newRow("row removed") << "delete from ZJ where 章号 = 2" << "1:ABC,3:第三章";
+    }
+
+    void rowChangedBehindItsBack()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, after);
+        openChapters();
+        m_query->next();
+        m_db->exec(meanwhile);
+        m_query->edit();
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("我的"));
+        QVERIFY(!failure([&] { m_query->post(); }).isEmpty());
+        m_query->cancel();
+        QCOMPARE(stored(), after.split(u','));
+        // Nothing assigned differs, yet a removed row is still noticed.
+        m_query->edit();
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("第二章"));
+        const QString unchanged = failure([&] { m_query->post(); });
+        QCOMPARE(unchanged.isEmpty(), meanwhile.startsWith(QStringLiteral("update")));
+        m_query->cancel();
+        QCOMPARE(stored(), after.split(u','));
+    }
+
+    void remove()
+    {
+        openChapters();
+        m_query->next();
+        m_query->remove();
+        QCOMPARE(m_query->recordCount(), 2);
+        QCOMPARE(m_query->fieldText(QStringLiteral("章号")), QStringLiteral("3"));
+        QCOMPARE(stored(), (QStringList{"1:ABC", "3:第三章"}));
+        m_db->exec(QStringLiteral("delete from ZJ where 章号 = 3"));
+        QVERIFY(!failure([&] { m_query->remove(); }).isEmpty());
+        QCOMPARE(stored(), QStringList{"1:ABC"});
+    }
+
+    void missingTable()
+    {
+        m_query->setSql({QStringLiteral("select * from nosuch")});
+        QVERIFY(failure([&] { m_query->open(); }).contains(QStringLiteral("nosuch")));
+        QVERIFY(!m_query->active());
+        m_query->setSql({QStringLiteral("select nosuchcolumn from ZJ")});
+        QVERIFY(!failure([&] { m_query->open(); }).isEmpty());
+        QVERIFY(!m_query->active());
+    }
+
+    void table()
+    {
+        lum::Table t;
+        t.setConnection(m_connection.get());
+        t.setTableName(QStringLiteral("SYS"));
+        t.open();
+        QCOMPARE(t.fieldNames(), (QStringList{"项目", "内容"}));
+        QCOMPARE(t.fieldText(QStringLiteral("内容")), QStringLiteral("6.0"));
+    }
+
+    void gridFollowsDataSet()
+    {
+        lum::DataSource source;
+        source.setDataSet(m_query.get());
+        lum::DataSetModel model(&source);
+        QTableView view;
+        model.bindView(&view);
+        openChapters();
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("章节"));
+        QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("第二章"));
+        QCOMPARE(view.currentIndex().row(), 0);
+
+        m_query->last();
+        QCOMPARE(view.currentIndex().row(), 2);
+        view.setCurrentIndex(model.index(1, 0)); // the user picks a row
+        QCOMPARE(m_query->recNo(), 1);
+        QCOMPARE(m_query->fieldText(QStringLiteral("章节")), QStringLiteral("第二章"));
+
+        m_query->edit();
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("改过"));
+        m_query->post();
+        QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("改过"));
+        QCOMPARE(view.currentIndex().row(), 1);
+
+        m_query->append();
+        m_query->setFieldText(QStringLiteral("章号"), QStringLiteral("9"));
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("九"));
+        m_query->post();
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(view.currentIndex().row(), 3);
+
+        model.setColumns({QStringLiteral("章节")});
+        QCOMPARE(model.columnCount(), 1);
+        QCOMPARE(model.index(3, 0).data().toString(), QStringLiteral("九"));
+        m_query->close();
+        QCOMPARE(model.rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestDataAccess)
+#include "tst_dataaccess.moc"
