@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts Lumora on the sample library of a build folder: registers the data source Lumoradsn for
-# BUILD/library/tavlo.mdb in a private unixODBC folder (BUILD/odbc), writes Lumora's setting into
+# BUILD/sample-library/tavlo.mdb in a private unixODBC folder (BUILD/odbc), writes Lumora's setting into
 # BUILD/run/xdg, and runs Lumora in the library folder, where the arithmetic recordings are.
 set -euo pipefail
 
@@ -8,7 +8,7 @@ die() { echo "run-lumora: $*" >&2; exit 1; }
 
 build=$(readlink -f "${1:-build}")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-library=$build/library
+library=$build/sample-library
 lumora=$build/bin/Lumora
 [[ -f $library/tavlo.mdb ]] || die "no sample library in $library: build first (make build)"
 [[ -x $lumora ]] || die "no Lumora in $build/bin: build first (make build)"
