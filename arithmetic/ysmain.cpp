@@ -1,1 +1,414 @@
-// The arithmetic practice window (placeholder).
+#include "ysmain.h"
+#include "ui_ysmain.h"
+#include "clock.h"
+#include "shared.h"
+#include "sound.h"
+#include "ysmyhlp.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <random>
+
+static void initArithmeticResources() { Q_INIT_RESOURCE(arithmetic); }
+
+TYSMAINForm *YSMAINForm = nullptr;
+
+namespace ysmain {
+bool AnsweredSlots[5] = {false, false, false, false, false};
+qint32 Score = 0;
+qint32 ChosenAnswer = 0;
+qint32 RightAnswer = 0;
+qint32 FirstNumber = 0;
+qint32 SecondNumber = 0;
+} // namespace ysmain
+
+using namespace ysmain;
+
+namespace {
+
+const QString kPlus = QStringLiteral("+");
+const QString kMinus = QStringLiteral("-");
+const QString kOpen = QStringLiteral("?");
+const QString kRight = QStringLiteral("√");
+const QString kHint = QStringLiteral("Ⅹ");
+
+// The colours of the window's design, as the VCL names them.
+const QColor kFace(235, 164, 6);
+const QColor kAqua(0, 255, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+// The design block that the body's components are placed in.
+const QSize kBodySize(800, 514);
+
+std::mt19937 generator;
+
+// Reseeded at every problem; the whole millisecond reading goes into the seed.
+void reseedFromClock()
+{
+    const quint64 ms = quint64(lum::clock().now().toMSecsSinceEpoch());
+    std::seed_seq seq{quint32(ms), quint32(ms >> 32)};
+    generator.seed(seq);
+}
+
+// A uniform draw from 0 to n - 1.
+int randomBelow(int n)
+{
+    return std::uniform_int_distribution<int>(0, n - 1)(generator);
+}
+
+int drawNonZero(int n)
+{
+    int v;
+    do
+        v = randomBelow(n);
+    while (v == 0);
+    return v;
+}
+
+QString numberSound(qint32 n)
+{
+    return QStringLiteral("S%1.wav").arg(n);
+}
+
+QFont songFont(int pixels, bool bold)
+{
+    QFont f(QStringLiteral("宋体"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColour(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+void setBackground(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void dress(QWidget *w, int pixels, const QColor &colour)
+{
+    w->setFont(songFont(pixels, true));
+    setTextColour(w, colour);
+}
+
+QIcon svgIcon(const QString &path, int size)
+{
+    QSvgRenderer renderer(path);
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TYSMAINForm::TYSMAINForm(QWidget *parent)
+    : QDialog(parent), Timer2(new QTimer(this)), Timer3(new QTimer(this)), m_ui(new Ui::TYSMAINForm)
+{
+    initArithmeticResources();
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowState(Qt::WindowMaximized);
+    setFont(songFont(12, false));
+
+    Ui::TYSMAINForm &u = *m_ui;
+    dress(u.Label3D7, 24, kBlue);
+    u.HELPSB->setIcon(svgIcon(QStringLiteral(":/arithmetic/pictures/help.svg"), 32));
+    u.QuitSb->setIcon(svgIcon(QStringLiteral(":/arithmetic/pictures/back.svg"), 32));
+    setBackground(u.mianpl, QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText));
+    dress(u.Label1, 21, kGreen);
+    for (QWidget *pl : {u.pl0, u.PL1, u.PL2, u.PL3, u.PL4}) {
+        dress(pl, 29, kRed);
+        setBackground(pl, kAqua);
+    }
+    dress(u.fENSHULB, 21, kRed);
+    dress(u.ADDRB, 14, kGreen);
+    dress(u.DELRB, 14, kGreen);
+    dress(u.FIRSTLB, 56, kYellow);
+    dress(u.fhlb, 56, kGreen);
+    dress(u.SECONDLB, 56, kYellow);
+    dress(u.Label4, 56, kGreen);
+    dress(u.ANSWERLB, 56, kRed);
+    for (QWidget *line : {u.Label2, u.Label3, u.Label5})
+        dress(line, 21, kAqua);
+
+    TFlatSpeedButton *pad[] = {u.SB1, u.SB2, u.SB3, u.SB4, u.SB5, u.SB6, u.SB7, u.SB8, u.SB9, u.SB10};
+    void (TYSMAINForm::*padClicks[])() = {&TYSMAINForm::SB1Click, &TYSMAINForm::SB2Click,
+        &TYSMAINForm::SB3Click, &TYSMAINForm::SB4Click, &TYSMAINForm::SB5Click, &TYSMAINForm::SB6Click,
+        &TYSMAINForm::SB7Click, &TYSMAINForm::SB8Click, &TYSMAINForm::SB9Click, &TYSMAINForm::SB10Click};
+    for (int i = 0; i < 10; ++i) {
+        dress(pad[i], 35, kRed);
+        connect(pad[i], &QAbstractButton::clicked, this, padClicks[i]);
+    }
+
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer2->setInterval(300);
+    Timer3->setInterval(300);
+    connect(Timer2, &QTimer::timeout, this, &TYSMAINForm::Timer2Timer);
+    connect(Timer3, &QTimer::timeout, this, &TYSMAINForm::Timer3Timer);
+
+    connect(u.STARTSB, &QAbstractButton::clicked, this, &TYSMAINForm::STARTSBClick);
+    // Only a change of selection acts; the button losing its selection says nothing.
+    connect(u.ADDRB, &QAbstractButton::toggled, this, [this](bool on) { if (on) ADDRBClick(); });
+    connect(u.DELRB, &QAbstractButton::toggled, this, [this](bool on) { if (on) DELRBClick(); });
+    connect(u.SHOWSB, &QAbstractButton::clicked, this, &TYSMAINForm::SHOWSBClick);
+    connect(u.NEXTsb, &QAbstractButton::clicked, this, &TYSMAINForm::NEXTsbClick);
+    connect(u.HELPSB, &QAbstractButton::clicked, this, &TYSMAINForm::HELPSBClick);
+    connect(u.QuitSb, &QAbstractButton::clicked, this, &TYSMAINForm::QuitSbClick);
+
+    // The body keeps its designed arrangement, centred in whatever room the screen gives.
+    u.mianpl->installEventFilter(this);
+}
+
+TYSMAINForm::~TYSMAINForm()
+{
+    if (YSMAINForm == this)
+        YSMAINForm = nullptr;
+}
+
+bool TYSMAINForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->mianpl && event->type() == QEvent::Resize)
+        centreBody();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TYSMAINForm::centreBody()
+{
+    const QSize room = m_ui->mianpl->size();
+    const QPoint offset(qMax(0, (room.width() - kBodySize.width()) / 2),
+                        qMax(0, (room.height() - kBodySize.height()) / 2));
+    const QPoint shift = offset - m_bodyOffset;
+    if (shift.isNull())
+        return;
+    for (QWidget *child : m_ui->mianpl->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->move(child->pos() + shift);
+    m_bodyOffset = offset;
+}
+
+void TYSMAINForm::keyPressEvent(QKeyEvent *event)
+{
+    // The window has no close key and no default button.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool TYSMAINForm::questionOpen() const
+{
+    return m_ui->ANSWERLB->text() == kOpen;
+}
+
+bool TYSMAINForm::addition() const
+{
+    return m_ui->ADDRB->isChecked();
+}
+
+void TYSMAINForm::STARTSBClick()
+{
+    Ui::TYSMAINForm &u = *m_ui;
+    u.STARTSB->setEnabled(false);
+    for (QWidget *w : {static_cast<QWidget *>(u.ADDRB), static_cast<QWidget *>(u.DELRB),
+                       static_cast<QWidget *>(u.SHOWSB)})
+        w->setEnabled(true);
+    for (QWidget *w : {u.SB1, u.SB2, u.SB3, u.SB4, u.SB5, u.SB6, u.SB7, u.SB8, u.SB9, u.SB10})
+        w->setEnabled(true);
+    StartRound(addition() ? kPlus : kMinus);
+}
+
+void TYSMAINForm::StartRound(const QString &operation)
+{
+    Ui::TYSMAINForm &u = *m_ui;
+    for (bool &slot : AnsweredSlots)
+        slot = false;
+    u.fENSHULB->setText(QStringLiteral("0分"));
+    Score = 0;
+    for (QLabel *pl : {u.pl0, u.PL1, u.PL2, u.PL3, u.PL4})
+        pl->clear();
+    u.ANSWERLB->setText(kOpen);
+    if (operation == kPlus)
+        NewAddition();
+    else if (operation == kMinus)
+        NewSubtraction();
+}
+
+void TYSMAINForm::NewAddition()
+{
+    Ui::TYSMAINForm &u = *m_ui;
+    reseedFromClock();
+    u.ANSWERLB->setText(kOpen);
+    u.fhlb->setText(kPlus);
+    u.FIRSTLB->clear();
+    u.SECONDLB->clear();
+    u.NEXTsb->setEnabled(false);
+    int a, b;
+    do {
+        a = drawNonZero(10);
+        b = drawNonZero(10);
+    } while (a + b > 10);
+    u.FIRSTLB->setText(QString::number(a));
+    u.SECONDLB->setText(QString::number(b));
+    RightAnswer = a + b;
+    FirstNumber = a;
+    SecondNumber = b;
+    // Only the problem on screen is spoken; enabling a running timer leaves its tick where it was.
+    Timer3->stop();
+    if (!Timer2->isActive())
+        Timer2->start();
+}
+
+void TYSMAINForm::NewSubtraction()
+{
+    Ui::TYSMAINForm &u = *m_ui;
+    reseedFromClock();
+    u.ANSWERLB->setText(kOpen);
+    u.NEXTsb->setEnabled(false);
+    u.fhlb->setText(kMinus);
+    u.FIRSTLB->clear();
+    u.SECONDLB->clear();
+    int a, b;
+    do {
+        a = drawNonZero(11);
+        b = drawNonZero(11);
+    } while (b >= a);
+    u.FIRSTLB->setText(QString::number(a));
+    u.SECONDLB->setText(QString::number(b));
+    RightAnswer = a - b;
+    FirstNumber = a;
+    SecondNumber = b;
+    Timer2->stop();
+    if (!Timer3->isActive())
+        Timer3->start();
+}
+
+void TYSMAINForm::speakProblem(const QString &operatorSound)
+{
+    WaitSeconds(1);
+    lum::playSound(numberSound(FirstNumber));
+    WaitSeconds(3);
+    lum::playSound(operatorSound);
+    WaitSeconds(3);
+    lum::playSound(numberSound(SecondNumber));
+    WaitSeconds(3);
+    lum::playSound(QStringLiteral("dy.wav"));
+}
+
+void TYSMAINForm::Timer2Timer()
+{
+    Timer2->stop();
+    speakProblem(QStringLiteral("ja.wav"));
+}
+
+void TYSMAINForm::Timer3Timer()
+{
+    Timer3->stop();
+    speakProblem(QStringLiteral("jIAN.wav"));
+}
+
+void TYSMAINForm::AnswerClick(qint32 number)
+{
+    if (!questionOpen())
+        return;
+    ChosenAnswer = number;
+    CheckAnswer(0);
+}
+
+void TYSMAINForm::SHOWSBClick()
+{
+    if (!questionOpen())
+        return;
+    ChosenAnswer = RightAnswer;
+    CheckAnswer(1);
+}
+
+void TYSMAINForm::CheckAnswer(qint32 mode)
+{
+    if (ChosenAnswer != RightAnswer) {
+        lum::playSound(QStringLiteral("cuo.wav"));
+        return;
+    }
+    m_ui->ANSWERLB->setText(QString::number(RightAnswer));
+    lum::playSound(numberSound(RightAnswer));
+    QString mark;
+    if (mode == 1) {
+        mark = kHint;
+    } else {
+        mark = kRight;
+        WaitSeconds(3);
+        lum::playSound(QStringLiteral("CM.wav"));
+    }
+    m_ui->NEXTsb->setEnabled(true);
+    RecordMark(mark);
+}
+
+void TYSMAINForm::RecordMark(const QString &mark)
+{
+    Ui::TYSMAINForm &u = *m_ui;
+    QLabel *panels[] = {u.pl0, u.PL1, u.PL2, u.PL3, u.PL4};
+    int i = 0;
+    while (i < 5 && AnsweredSlots[i])
+        ++i;
+    if (i == 5)
+        return; // a full round takes no sixth mark
+    AnsweredSlots[i] = true;
+    panels[i]->setText(mark);
+    setTextColour(panels[i], mark == kRight ? kRed : kGreen);
+    if (mark == kRight)
+        Score += 20;
+    u.fENSHULB->setText(QStringLiteral("%1分").arg(Score));
+}
+
+void TYSMAINForm::NEXTsbClick()
+{
+    if (AnsweredSlots[4])
+        StartRound(addition() ? kPlus : kMinus);
+    else if (addition())
+        NewAddition();
+    else
+        NewSubtraction();
+}
+
+void TYSMAINForm::ADDRBClick()
+{
+    StartRound(kPlus);
+}
+
+void TYSMAINForm::DELRBClick()
+{
+    StartRound(kMinus);
+}
+
+void TYSMAINForm::HELPSBClick()
+{
+    YSMYHLPForm = new TYSMYHLPForm();
+    YSMYHLPForm->exec();
+}
+
+void TYSMAINForm::QuitSbClick()
+{
+    close();
+}
