@@ -1,3 +1,4 @@
+#include "testmain.h"
 #include "ysmyhlp.h"
 
 #include <QPlainTextEdit>
@@ -50,5 +51,5 @@ void TestHelp::showsTheFifteenLinesReadOnly()
     QVERIFY(YSMYHLPForm == nullptr);
 }
 
-QTEST_MAIN(TestHelp)
+LUM_TEST_MAIN(TestHelp)
 #include "tst_help.moc"

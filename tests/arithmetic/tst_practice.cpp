@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "flatbutton.h"
 #include "ysmain.h"
+#include "testmain.h"
 #include "ysmyhlp.h"
 
 #include <QLabel>
@@ -308,5 +309,5 @@ void TestPractice::helpOpensOverTheRound()
     QCOMPARE(label("fENSHULB")->text(), QStringLiteral("20分"));
 }
 
-QTEST_MAIN(TestPractice)
+LUM_TEST_MAIN(TestPractice)
 #include "tst_practice.moc"
