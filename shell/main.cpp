@@ -1,13 +1,25 @@
 #include "application.h"
-#include <QLabel>
+#include "dm.h"
+#include "mainform.h"
 
-// Placeholder start-up until the shell lands.
 int main(int argc, char **argv)
 {
     lum::Application app(argc, argv);
     lum::setupPlatform(app);
     lum::setApplicationTitle(QStringLiteral("Lumikids"));
-    QLabel label(QStringLiteral("Lumora"));
-    label.show();
-    return app.exec();
+
+    MainForm = new TMainForm();
+    // Its constructor opens the connection; when that fails, termination is already requested.
+    dm = new Tdm(qApp);
+
+    int result = 0;
+    if (!lum::terminationRequested()) {
+        MainForm->showMaximized();
+        result = app.exec();
+    }
+
+    delete dm;
+    dm = nullptr;
+    delete MainForm;
+    return result;
 }
