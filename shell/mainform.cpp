@@ -15,9 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// Until the shared integer check lands, the declaration is ours.
-bool CheckIntegerEdit(QLineEdit *edit) __attribute__((weak));
-
 TMainForm *MainForm = nullptr;
 
 namespace {
