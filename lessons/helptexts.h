@@ -1,0 +1,5 @@
+#pragma once
+#include <QStringList>
+
+// The fixed instructions of the lessons' help windows, one entry per line.
+QStringList literacyHelpLines();

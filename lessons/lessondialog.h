@@ -1,0 +1,30 @@
+#pragma once
+#include <QDialog>
+#include <QPoint>
+#include <QSize>
+
+// The windows of the lessons: parentless, deleted on close, and closed only by what they offer
+// themselves (Esc does not close them).
+class LessonDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit LessonDialog(QWidget *parent = nullptr);
+
+protected:
+    // A fixed place on the screen and a size that counts the frame, as a designed window has.
+    void placeOuter(const QPoint &topLeft, const QSize &outer);
+    // A title bar with the close box only.
+    void useCloseBoxOnly();
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void applyPlacement();
+    QPoint m_topLeft;
+    QSize m_outer;
+    bool m_placed = false;
+};
+
+// Makes the lessons' pictures available; the resource lives in a static library.
+void initLessonPictures();

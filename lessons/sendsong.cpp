@@ -1,0 +1,115 @@
+#include "sendsong.h"
+#include "ui_sendsong.h"
+
+#include "application.h"
+#include "shared.h"
+#include "sound.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QTimer>
+
+Tsendsongform *sendsongform = nullptr;
+
+namespace {
+void setPixelFont(QWidget *w, int px)
+{
+    QFont f = w->font();
+    f.setPixelSize(px);
+    w->setFont(f);
+}
+void setTextColour(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+} // namespace
+
+Tsendsongform::Tsendsongform() : ui(std::make_unique<Ui::Tsendsongform>())
+{
+    ui->setupUi(this);
+    FYLB = ui->FYLB;
+    Panel1 = ui->Panel1;
+    ZILB = ui->ZILB;
+    NOLB = ui->NOLB;
+    useCloseBoxOnly();
+    setPixelFont(this, 12);
+    setPixelFont(FYLB, 19);
+    setPixelFont(ZILB, 96);
+    setPixelFont(NOLB, 14);
+    setTextColour(ZILB, Qt::red);
+    setTextColour(NOLB, Qt::blue);
+    // Only the window's own background closes it: the labels and the panel keep their clicks.
+    for (QWidget *w : {static_cast<QWidget *>(FYLB), static_cast<QWidget *>(Panel1),
+                       static_cast<QWidget *>(ZILB), static_cast<QWidget *>(NOLB)})
+        w->installEventFilter(this);
+    placeOuter(QPoint(80, 48), QSize(387, 400));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &Tsendsongform::Timer1Timer);
+    Timer1->start();
+}
+
+Tsendsongform::~Tsendsongform()
+{
+    if (sendsongform == this)
+        sendsongform = nullptr;
+}
+
+void Tsendsongform::showEvent(QShowEvent *event)
+{
+    LessonDialog::showEvent(event);
+    FYLB->adjustSize();
+}
+
+void Tsendsongform::Timer1Timer()
+{
+    Timer1->stop();
+    const QFileInfo file(SoundFile);
+    if (SoundFile.isEmpty() || !file.isFile()) {
+        NOLB->setVisible(true);
+        return;
+    }
+    lum::setScreenCursor(Qt::WaitCursor);
+    lum::playSound(SoundFile);
+    WaitSeconds(3);
+    lum::playSound(SoundFile);
+    WaitSeconds(3);
+    lum::playSound(SoundFile);
+    WaitSeconds(4);
+    lum::setScreenCursor(Qt::ArrowCursor);
+    close();
+}
+
+void Tsendsongform::FormClick() { close(); }
+
+void Tsendsongform::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    LessonDialog::mousePressEvent(event);
+}
+
+void Tsendsongform::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    LessonDialog::mouseReleaseEvent(event);
+    if (click)
+        FormClick();
+}
+
+bool Tsendsongform::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        event->accept();
+        return true;
+    default:
+        return LessonDialog::eventFilter(watched, event);
+    }
+}
