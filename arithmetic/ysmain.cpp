@@ -1,18 +1,15 @@
 #include "ysmain.h"
 #include "ui_ysmain.h"
 #include "clock.h"
+#include "pictures.h"
 #include "shared.h"
 #include "sound.h"
 #include "ysmyhlp.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <random>
-
-static void initArithmeticResources() { Q_INIT_RESOURCE(arithmetic); }
 
 TYSMAINForm *YSMAINForm = nullptr;
 
@@ -106,22 +103,11 @@ void dress(QWidget *w, int pixels, const QColor &colour)
     setTextColour(w, colour);
 }
 
-QIcon svgIcon(const QString &path, int size)
-{
-    QSvgRenderer renderer(path);
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 TYSMAINForm::TYSMAINForm(QWidget *parent)
     : QDialog(parent), Timer2(new QTimer(this)), Timer3(new QTimer(this)), m_ui(new Ui::TYSMAINForm)
 {
-    initArithmeticResources();
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -130,8 +116,8 @@ TYSMAINForm::TYSMAINForm(QWidget *parent)
 
     Ui::TYSMAINForm &u = *m_ui;
     dress(u.Label3D7, 24, kBlue);
-    u.HELPSB->setIcon(svgIcon(QStringLiteral(":/arithmetic/pictures/help.svg"), 32));
-    u.QuitSb->setIcon(svgIcon(QStringLiteral(":/arithmetic/pictures/back.svg"), 32));
+    u.HELPSB->setIcon(picture(QStringLiteral("help")));
+    u.QuitSb->setIcon(picture(QStringLiteral("return")));
     setBackground(u.mianpl, QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText));
     dress(u.Label1, 21, kGreen);
     for (QWidget *pl : {u.pl0, u.PL1, u.PL2, u.PL3, u.PL4}) {

@@ -9,6 +9,7 @@
 #include "pictures.h"
 #include "shared.h"
 #include "shellopen.h"
+#include "ysmain.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -139,7 +140,8 @@ void TMainForm::xyysbClick()
 
 void TMainForm::SSSBClick()
 {
-    // The arithmetic practice opens here: YSMAINForm = new TYSMAINForm(); YSMAINForm->exec();
+    YSMAINForm = new TYSMAINForm();
+    YSMAINForm->exec();
 }
 
 void TMainForm::ABOUTSBClick()
