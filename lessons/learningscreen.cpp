@@ -44,12 +44,17 @@ LearningStatusBar::LearningStatusBar(QWidget *parent) : QWidget(parent)
         auto *panel = new QLabel(QString::fromUtf8(texts[i]), this);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | (i == 0 ? QFrame::Raised : QFrame::Sunken));
-        panel->setFixedWidth(widths[i]);
         panel->setTextFormat(Qt::PlainText);
         m_panels[i] = panel;
-        row->addWidget(panel);
+        // As on the platform's status bar, the last panel reaches to the right edge.
+        if (i < 2) {
+            panel->setFixedWidth(widths[i]);
+            row->addWidget(panel);
+        } else {
+            panel->setMinimumWidth(widths[i]);
+            row->addWidget(panel, 1);
+        }
     }
-    row->addStretch();
 }
 
 QString LearningStatusBar::panelText(int index) const { return m_panels[index]->text(); }

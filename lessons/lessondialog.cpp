@@ -1,20 +1,9 @@
 #include "lessondialog.h"
 
 #include <QKeyEvent>
-#include <QShowEvent>
-#include <QTimer>
-
-static void initResource() { Q_INIT_RESOURCE(lessons); }
-
-void initLessonPictures()
-{
-    static const bool done = (initResource(), true);
-    (void)done;
-}
 
 LessonDialog::LessonDialog(QWidget *parent) : QDialog(parent)
 {
-    initLessonPictures();
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -35,19 +24,30 @@ void LessonDialog::placeOuter(const QPoint &topLeft, const QSize &outer)
 
 void LessonDialog::applyPlacement()
 {
-    // The frame is known only once the window manager has framed the window.
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.isValid() && !frame.isNull()) {
+        m_framed = true;
         resize(m_outer - frame);
         move(m_topLeft);
     }
 }
 
-void LessonDialog::showEvent(QShowEvent *event)
+bool LessonDialog::event(QEvent *event)
 {
-    QDialog::showEvent(event);
-    if (m_placed && !event->spontaneous())
-        QTimer::singleShot(0, this, [this] { applyPlacement(); });
+    const bool handled = QDialog::event(event);
+    // The frame is known only once the window manager has framed the window, which it reports
+    // with a move or the activation.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+        if (m_placed && !m_framed && isVisible())
+            applyPlacement();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void LessonDialog::keyPressEvent(QKeyEvent *event)

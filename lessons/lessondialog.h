@@ -17,14 +17,12 @@ protected:
     void useCloseBoxOnly();
 
     void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void applyPlacement();
     QPoint m_topLeft;
     QSize m_outer;
     bool m_placed = false;
+    bool m_framed = false; // the size has been corrected for the window manager's frame
 };
-
-// Makes the lessons' pictures available; the resource lives in a static library.
-void initLessonPictures();

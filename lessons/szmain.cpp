@@ -8,6 +8,7 @@
 #include "label3d.h"
 #include "lessonhelp.h"
 #include "modules.h"
+#include "pictures.h"
 #include "sendsong.h"
 #include "shared.h"
 #include "sound.h"
@@ -45,7 +46,13 @@ TszmainForm::TszmainForm() : ui(std::make_unique<Ui::TszmainForm>())
     Panel4 = ui->Panel4;
     ListView1 = ui->ListView1;
     Sb1 = ui->Sb1;
-    ImageList1 = QIcon(QStringLiteral(":/lessons/pictures/sound.svg"));
+    ImageList1 = picture(QStringLiteral("sound"));
+    HELPSB->setIcon(picture(QStringLiteral("help")));
+    zjsb->setIcon(picture(QStringLiteral("chapters")));
+    zsb->setIcon(picture(QStringLiteral("entries")));
+    UpSb->setIcon(picture(QStringLiteral("previous")));
+    DownSb->setIcon(picture(QStringLiteral("next")));
+    QuitSb->setIcon(picture(QStringLiteral("return")));
 
     setPixelFont(this, 12);
     for (QToolButton *b : {HELPSB, zjsb, zsb, UpSb, DownSb, QuitSb})
@@ -57,7 +64,8 @@ TszmainForm::TszmainForm() : ui(std::make_unique<Ui::TszmainForm>())
     Label3D7->setPalette(title);
     Label3D7->AssignBevel(bvLowered);
     Label3D7->setTransparent(true);
-    Label3D7->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    Label3D7->setFixedHeight(Label3D7->fontMetrics().height() + 4);
+    ui->toolBarLayout->setAlignment(Label3D7, Qt::AlignVCenter);
 
     setPixelFont(CB1, 14);
     QPalette combo = CB1->palette();

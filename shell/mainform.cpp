@@ -9,6 +9,7 @@
 #include "pictures.h"
 #include "shared.h"
 #include "shellopen.h"
+#include "szmain.h"
 #include "ysmain.h"
 
 #include <QCloseEvent>
@@ -125,7 +126,8 @@ bool TMainForm::CheckIntegerEdit(QLineEdit *edit) { return ::CheckIntegerEdit(ed
 // each frees itself on close and clears its own global.
 void TMainForm::szsbClick()
 {
-    // The literacy lesson opens here: szmainForm = new TszmainForm(); szmainForm->exec();
+    szmainForm = new TszmainForm;
+    szmainForm->exec();
 }
 
 void TMainForm::xssbClick()
