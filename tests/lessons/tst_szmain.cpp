@@ -5,6 +5,7 @@
 #include "dm.h"
 #include "fakes.h"
 #include "lessonhelp.h"
+#include "mainform.h"
 #include "sendsong.h"
 #include "shared.h"
 #include "szmain.h"
@@ -317,6 +318,29 @@ private slots:
         QTest::mouseClick(screen->QuitSb, Qt::LeftButton);
         QCOMPARE(player->names(), QStringList{QString()});
         QVERIFY(!screen->isVisible());
+    }
+
+    // The main menu's button opens the screen modally through szmainForm; QuitSb returns to it.
+    void fromMainMenu()
+    {
+        openDatabase(TestDatabase::Sample);
+        requireSample();
+        auto menu = std::make_unique<TMainForm>();
+        menu->show();
+        bool modal = false;
+        QStringList shown;
+        QTimer::singleShot(0, this, [&] {
+            if (!szmainForm)
+                return;
+            modal = szmainForm->isModal() && szmainForm->isVisible();
+            shown = items(szmainForm->ListView1);
+            QTest::mouseClick(szmainForm->QuitSb, Qt::LeftButton);
+        });
+        QTest::mouseClick(menu->szsb, Qt::LeftButton);
+        QVERIFY(modal);
+        QCOMPARE(shown, firstChapter);
+        flushDeletes();
+        QCOMPARE(szmainForm, nullptr);
     }
 };
 
