@@ -45,6 +45,8 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent), ui(new Ui::TAboutForm
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(313, 323);
+    // Its design position on the screen, asked for explicitly so that the window manager keeps it.
+    move(244, 138);
 
     Panel1->setFont(songFont(12));
     setTextColour(Panel1, Qt::black);

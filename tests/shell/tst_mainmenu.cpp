@@ -181,6 +181,7 @@ private slots:
         QVERIFY(!AboutForm->parent());
         QVERIFY(AboutForm->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(AboutForm->size(), QSize(313, 323));
+        QCOMPARE(AboutForm->pos(), QPoint(244, 138));
         QCOMPARE(AboutForm->Label2->text(), QStringLiteral("LumikidsTrivolo"));
         QCOMPARE(AboutForm->Label3->text(), maker::website);
         QCOMPARE(AboutForm->NextSb->text(), QStringLiteral("OK"));

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Lumora itself on a real X display (Xvfb with openbox, so that maximising works).
+#   startup.sh check LUMORA SAMPLE_DIR DRIVER CONF   start-up on the sample library, the menu on
+#       screen, quitting through the exit button; then start-up without a data source
+#   startup.sh bench LUMORA SAMPLE_DIR DRIVER CONF   time to the menu on screen, and its memory
+set -uo pipefail
+
+mode=$1 lumora=$(readlink -f "$2") sample=$(readlink -f "$3") driver=$4 conf=$5
+[[ -x $lumora && -f $sample/tavlo.mdb && -f $driver && -f $conf ]] || { echo "missing inputs" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  local p
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    p=${pids[i]}
+    kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
+  done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# A display of our own: Xvfb picks a free number and writes it to fd 5.
+W=1024 H=768
+Xvfb -displayfd 5 -screen 0 ${W}x${H}x24 -nolisten tcp 5>"$tmp/display" 2>"$tmp/xvfb.log" &
+pids+=($!)
+# The number is complete once its line ends; the display is ready once it answers.
+for _ in $(seq 200); do (($(wc -l <"$tmp/display") > 0)) && break; sleep 0.1; done
+(($(wc -l <"$tmp/display") > 0)) || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+export DISPLAY=:$(head -n 1 "$tmp/display")
+for _ in $(seq 200); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>&1 | grep -q 'window id' || fail "openbox did not start: $(cat "$tmp/openbox.log")"
+
+# A private unixODBC set-up with the data source on a copy of the sample library, and Lumora's
+# setting (the data-source password) where Qt's system settings are looked up.
+mkdir -p "$tmp/odbc" "$tmp/xdg/Lumikids" "$tmp/run" "$tmp/empty"
+chmod 700 "$tmp/run"
+cp "$sample/tavlo.mdb" "$tmp/tavlo.mdb"
+printf '[SQLite3]\nDriver=%s\n' "$driver" >"$tmp/odbc/odbcinst.ini"
+printf '[Lumoradsn]\nDriver=SQLite3\nDatabase=%s\nNoCreat=1\n' "$tmp/tavlo.mdb" >"$tmp/odbc/odbc.ini"
+cp "$tmp/odbc/odbcinst.ini" "$tmp/empty/odbcinst.ini"
+: >"$tmp/empty/odbc.ini"
+cp "$conf" "$tmp/xdg/Lumikids/Lumora.conf"
+
+# Starts Lumora in the library folder with the given ODBCSYSINI; sets $app.
+start() {
+  (cd "$sample" && exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/run" ODBCSYSINI="$1" \
+    XDG_CONFIG_DIRS="$tmp/xdg" "$lumora") >"$tmp/lumora.log" 2>&1 &
+  app=$!
+}
+
+# The visible top-level window of $app, waited for up to $1 tenths of a second; sets $wid.
+await_window() {
+  wid=
+  for _ in $(seq "$1"); do
+    wid=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
+    [[ -n $wid ]] && return 0
+    kill -0 "$app" 2>/dev/null || return 1
+    sleep 0.01
+  done
+  return 1
+}
+
+# Waits up to $1 tenths of a second for $app to end; sets $rc.
+await_exit() {
+  for _ in $(seq "$1"); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app" 2>/dev/null && return 1
+  wait "$app"
+  rc=$?
+}
+
+# The exit button, from the menu's design: its 800 x 578 controls are centred on the screen.
+quit_button_x=$(((W - 800) / 2 + 686 + 48))
+quit_button_y=$(((H - 578) / 2 + 496 + 35))
+
+if [[ $mode == check ]]; then
+  start "$tmp/odbc"
+  await_window 1000 || fail "no main window within 10 s (or Lumora ended); Lumora said: $(cat "$tmp/lumora.log")"
+  read -r ww wh < <(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+  [[ "$ww x $wh" == "$W x $H" ]] || fail "the main window is $ww x $wh, not maximised to $W x $H"
+
+  # Painted: the screen holds the picture, not a flat colour.
+  colours=0
+  for _ in $(seq 50); do
+    import -window root "$tmp/shot.png" 2>/dev/null
+    colours=$(convert "$tmp/shot.png" -format '%k' info: 2>/dev/null || echo 0)
+    ((colours > 1000)) && break
+    sleep 0.1
+  done
+  ((colours > 1000)) || fail "the screen shows only $colours colours"
+  [[ -n ${LUM_SCREENSHOT:-} ]] && cp "$tmp/shot.png" "$LUM_SCREENSHOT"
+
+  # Quit as a user does: the exit button, then Return for the default answer, Yes.
+  xdotool mousemove "$quit_button_x" "$quit_button_y" click 1
+  box=
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '系统信息' 2>/dev/null | head -n 1)
+    [[ -n $box ]] && break
+    sleep 0.1
+  done
+  [[ -n $box ]] || fail "the exit button showed no confirmation"
+  xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+  xdotool key --clearmodifiers Return
+  await_exit 100 || fail "Lumora still runs 10 s after the exit was confirmed"
+  ((rc == 0)) || fail "Lumora ended with $rc after the exit; it said: $(cat "$tmp/lumora.log")"
+  echo "ok: started on the sample library, showed the menu maximised, ended through its exit button"
+
+  # No data source: Lumora ends by itself, without a window that waits for a click.
+  start "$tmp/empty"
+  await_exit 100 || fail "without a data source Lumora still runs after 10 s"
+  ((rc == 0)) || fail "without a data source Lumora ended with $rc; it said: $(cat "$tmp/lumora.log")"
+  echo "ok: without a data source Lumora ended by itself"
+  exit 0
+fi
+
+if [[ $mode == bench ]]; then
+  runs=5 times=() rss=()
+  for r in $(seq 0 $runs); do
+    t0=$(now_ms)
+    start "$tmp/odbc"
+    await_window 2000 || fail "no main window; Lumora said: $(cat "$tmp/lumora.log")"
+    t1=$(now_ms)
+    sleep 1
+    kb=$(awk '/^VmRSS:/{print $2}' "/proc/$app/status")
+    kill "$app"
+    wait "$app" 2>/dev/null
+    ((r == 0)) && continue # the first run warms the caches
+    times+=($((t1 - t0)))
+    rss+=("$kb")
+  done
+  median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+  mt=$(median "${times[@]}")
+  mr=$(median "${rss[@]}")
+  echo "start-up to the main menu on screen: median ${mt} ms (runs: ${times[*]} ms; goal < 400 ms)"
+  echo "resident memory with the menu shown: median $((mr / 1024)) MB (runs: ${rss[*]} kB; goal < 80 MB)"
+  exit 0
+fi
+fail "unknown mode $mode"
