@@ -77,7 +77,9 @@ await_exit() {
   rc=$?
 }
 
-# The exit button, from the menu's design: its 800 x 578 controls are centred on the screen.
+# The buttons, from the menu's design: its 800 x 578 controls are centred on the screen.
+minimise_button_x=$(((W - 800) / 2 + 578 + 48))
+minimise_button_y=$(((H - 578) / 2 + 496 + 35))
 quit_button_x=$(((W - 800) / 2 + 686 + 48))
 quit_button_y=$(((H - 578) / 2 + 496 + 35))
 
@@ -98,6 +100,15 @@ if [[ $mode == check ]]; then
   ((colours > 1000)) || fail "the screen shows only $colours colours"
   [[ -n ${LUM_SCREENSHOT:-} ]] && cp "$tmp/shot.png" "$LUM_SCREENSHOT"
 
+  # The minimise button hides the menu; back from the taskbar it is maximised again.
+  xdotool mousemove "$minimise_button_x" "$minimise_button_y" click 1
+  for _ in $(seq 50); do xprop -id "$wid" WM_STATE | grep -q Iconic && break; sleep 0.1; done
+  xprop -id "$wid" WM_STATE | grep -q Iconic || fail "the minimise button did not minimise the menu"
+  xdotool windowactivate "$wid" 2>/dev/null
+  for _ in $(seq 50); do xprop -id "$wid" WM_STATE | grep -q Normal && break; sleep 0.1; done
+  read -r ww wh < <(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+  [[ "$ww x $wh" == "$W x $H" ]] || fail "restored, the main window is $ww x $wh, not $W x $H"
+
   # Quit as a user does: the exit button, then Return for the default answer, Yes.
   xdotool mousemove "$quit_button_x" "$quit_button_y" click 1
   box=
@@ -111,7 +122,7 @@ if [[ $mode == check ]]; then
   xdotool key --clearmodifiers Return
   await_exit 100 || fail "Lumora still runs 10 s after the exit was confirmed"
   ((rc == 0)) || fail "Lumora ended with $rc after the exit; it said: $(cat "$tmp/lumora.log")"
-  echo "ok: started on the sample library, showed the menu maximised, ended through its exit button"
+  echo "ok: started on the sample library, showed the menu maximised, minimised and restored it, ended through its exit button"
 
   # No data source: Lumora ends by itself, without a window that waits for a click.
   start "$tmp/empty"
