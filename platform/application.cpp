@@ -56,11 +56,8 @@ void setupPlatform(QCoreApplication &app)
     installFontSubstitutions();
 }
 
-void setApplicationTitle(const QString &t)
-{
-    title = t;
-    QGuiApplication::setApplicationDisplayName(t);
-}
+// Not Qt's display name: that would be appended to every window's caption.
+void setApplicationTitle(const QString &t) { title = t; }
 
 QString applicationTitle() { return title; }
 
