@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <odbcinst.h>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -41,19 +42,30 @@ bool TestDatabase::sampleAvailable()
     return QFile::exists(QStringLiteral(LUM_SAMPLE_DIR "/tavlo.mdb"));
 }
 
+// unixODBC reads ODBCSYSINI once per process, so every TestDatabase of a process shares one
+// folder and rewrites its odbc.ini.
+QString TestDatabase::odbcDir() const
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/lumodbc-XXXXXX"));
+    if (!dir.isValid())
+        throw std::runtime_error("TestDatabase: no temporary folder for unixODBC");
+    return dir.path();
+}
+
 TestDatabase::TestDatabase(Content content)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("TestDatabase: no temporary folder");
-    const QString dir = m_dir.path();
+    const QString dir = odbcDir();
     writeFile(dir + QStringLiteral("/odbcinst.ini"),
               "[SQLite3]\nDescription=SQLite 3 ODBC driver\nDriver=" LUM_SQLITE_ODBC_DRIVER "\n");
     writeFile(dir + QStringLiteral("/odbc.ini"),
-              "[Lumoradsn]\nDriver=SQLite3\nDatabase=" + QFile::encodeName(path()) + "\nTimeout=5000\n");
+              "[Lumoradsn]\nDriver=SQLite3\nDatabase=" + QFile::encodeName(path()) + "\nTimeout=5000\nNoCreat=1\n");
     // A user data source of the same name must not hide this one.
     writeFile(dir + QStringLiteral("/user-odbc.ini"), QByteArray());
     qputenv("ODBCSYSINI", QFile::encodeName(dir));
     qputenv("ODBCINI", QFile::encodeName(dir + QStringLiteral("/user-odbc.ini")));
+    reloadOdbcSettings();
 
     if (content == Sample && sampleAvailable()) {
         if (!QFile::copy(QStringLiteral(LUM_SAMPLE_DIR "/tavlo.mdb"), path()))
@@ -75,8 +87,17 @@ TestDatabase::~TestDatabase()
     delete m_dm;
 }
 
+void TestDatabase::reloadOdbcSettings() const
+{
+    // unixODBC keeps what it read from its ini files for some seconds, by file name rather than
+    // by folder; any write through the installer API forgets it all.
+    const QString scratch = odbcDir() + QStringLiteral("/forget-cache.ini");
+    writeFile(scratch, QByteArray());
+    if (!SQLWritePrivateProfileString("reset", "count", "1", QFile::encodeName(scratch).constData()))
+        throw std::runtime_error("TestDatabase: cannot reset unixODBC's settings cache");
+}
+
 QString TestDatabase::path() const { return m_dir.filePath(QStringLiteral("tavlo.mdb")); }
-QString TestDatabase::odbcDir() const { return m_dir.path(); }
 
 void TestDatabase::exec(const QString &sql) const
 {

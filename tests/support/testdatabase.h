@@ -2,6 +2,9 @@
 // A private unixODBC set-up for one test: ODBCSYSINI points at a temporary folder whose
 // odbcinst.ini names the SQLite 3 driver and whose odbc.ini holds the data source Lumoradsn on a
 // lesson database in that folder. Create it before anything in the process touches ODBC.
+// unixODBC reads ODBCSYSINI once per process: all TestDatabase objects of a process share one
+// ODBCSYSINI folder, and each rewrites its odbc.ini for its own database file. Several may live
+// one after another or at once; connections opened after one is created reach its database.
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -24,8 +27,16 @@ public:
     static bool sampleAvailable();
     bool hasSampleRows() const { return m_hasSampleRows; }
 
+    // A test that edits odbc.ini or odbcinst.ini behind unixODBC's back calls this afterwards:
+    // unixODBC caches what it read from them for some seconds. This reaches the installer
+    // library (and so the driver's own look-ups, such as Database), but not the driver manager,
+    // which keeps a private copy of that cache for 20 seconds: a data source that the driver
+    // manager has looked up in this process stays found. A test of an unregistered data source
+    // therefore runs in a process of its own, before anything looks the name up.
+    void reloadOdbcSettings() const;
+
     QString path() const;    // the database file
-    QString odbcDir() const; // the ODBCSYSINI folder
+    QString odbcDir() const; // the ODBCSYSINI folder (the same for the whole process)
 
     // Runs SQL straight on the file, outside ODBC, to arrange or inspect a case.
     void exec(const QString &sql) const;
