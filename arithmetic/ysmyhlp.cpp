@@ -1,7 +1,4 @@
 #include "ysmyhlp.h"
-#include "ui_ysmyhlp.h"
-
-#include <QKeyEvent>
 
 TYSMYHLPForm *YSMYHLPForm = nullptr;
 
@@ -26,37 +23,13 @@ const QStringList kHelpLines = {
 };
 } // namespace
 
-TYSMYHLPForm::TYSMYHLPForm(QWidget *parent) : QDialog(parent), m_ui(new Ui::TYSMYHLPForm)
+TYSMYHLPForm::TYSMYHLPForm() : HelpWindow(QStringLiteral("使用说明"), QSize(456, 474), kHelpLines)
 {
-    m_ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(12);
-    setFont(f);
-    QPalette p = palette();
-    const QColor face = p.color(QPalette::Button);
-    p.setColor(QPalette::Window, face);
-    p.setColor(QPalette::Base, face);
-    setPalette(p);
-    m_ui->ME1->setPlainText(kHelpLines.join(QLatin1Char('\n')));
-    // Its place is fixed, as designed.
-    move(48, 36);
+    setObjectName(QStringLiteral("YSMYHLPForm"));
 }
 
 TYSMYHLPForm::~TYSMYHLPForm()
 {
     if (YSMYHLPForm == this)
         YSMYHLPForm = nullptr;
-}
-
-void TYSMYHLPForm::keyPressEvent(QKeyEvent *event)
-{
-    // The close box and the system menu close this window; Esc does not.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,22 +1,12 @@
 #pragma once
-#include <QDialog>
-#include <memory>
-
-namespace Ui { class TYSMYHLPForm; }
+#include "helpwindow.h"
 
 // How to use the arithmetic practice.
-class TYSMYHLPForm : public QDialog {
+class TYSMYHLPForm : public HelpWindow {
     Q_OBJECT
 public:
-    explicit TYSMYHLPForm(QWidget *parent = nullptr);
+    TYSMYHLPForm();
     ~TYSMYHLPForm() override;
-
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    std::unique_ptr<Ui::TYSMYHLPForm> m_ui;
 };
 
 extern TYSMYHLPForm *YSMYHLPForm;

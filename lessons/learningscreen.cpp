@@ -80,7 +80,7 @@ void LearningStatusBar::showStatus(const QString &chapter)
     m_panels[2]->setText(timeText(lum::clock().now()));
 }
 
-LearningScreen::LearningScreen(QWidget *parent) : LessonDialog(parent)
+LearningScreen::LearningScreen(QWidget *parent) : ModalWindow(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowState(Qt::WindowMaximized);
@@ -105,7 +105,7 @@ void LearningScreen::bindSharedPieces(QComboBox *cb1, QAbstractButton *upSb,
 
 void LearningScreen::showEvent(QShowEvent *event)
 {
-    LessonDialog::showEvent(event);
+    ModalWindow::showEvent(event);
     if (!event->spontaneous())
         if (LearningScreen *screen = instance())
             screen->LoadChapters();

@@ -1,7 +1,7 @@
 #pragma once
 // What the three learning screens share: the status bar along the bottom and the chapter
 // navigation (the chapter combo and the two step buttons).
-#include "lessondialog.h"
+#include "modalwindow.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -31,7 +31,7 @@ private:
 
 // A learning screen: borderless and maximised. The subclass builds its form, hands over its shared
 // pieces with bindSharedPieces(), and reloads its chapter's entries in LoadChapterItems().
-class LearningScreen : public LessonDialog {
+class LearningScreen : public ModalWindow {
     Q_OBJECT
 public:
     explicit LearningScreen(QWidget *parent = nullptr);

@@ -61,7 +61,7 @@ Tsendsongform::~Tsendsongform()
 
 void Tsendsongform::showEvent(QShowEvent *event)
 {
-    LessonDialog::showEvent(event);
+    ModalWindow::showEvent(event);
     FYLB->adjustSize();
 }
 
@@ -89,14 +89,14 @@ void Tsendsongform::FormClick() { close(); }
 void Tsendsongform::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
-    LessonDialog::mousePressEvent(event);
+    ModalWindow::mousePressEvent(event);
 }
 
 void Tsendsongform::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    LessonDialog::mouseReleaseEvent(event);
+    ModalWindow::mouseReleaseEvent(event);
     if (click)
         FormClick();
 }
@@ -110,6 +110,6 @@ bool Tsendsongform::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     default:
-        return LessonDialog::eventFilter(watched, event);
+        return ModalWindow::eventFilter(watched, event);
     }
 }

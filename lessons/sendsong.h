@@ -1,5 +1,5 @@
 #pragma once
-#include "lessondialog.h"
+#include "modalwindow.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ namespace Ui { class Tsendsongform; }
 
 // The pronunciation popup: the character, its pinyin and word group, and its recording played
 // three times with pauses to repeat it; then it closes itself.
-class Tsendsongform : public LessonDialog {
+class Tsendsongform : public ModalWindow {
     Q_OBJECT
 public:
     Tsendsongform();

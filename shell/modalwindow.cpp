@@ -1,19 +1,19 @@
-#include "lessondialog.h"
+#include "modalwindow.h"
 
 #include <QKeyEvent>
 
-LessonDialog::LessonDialog(QWidget *parent) : QDialog(parent)
+ModalWindow::ModalWindow(QWidget *parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void LessonDialog::useCloseBoxOnly()
+void ModalWindow::useCloseBoxOnly()
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
-void LessonDialog::placeOuter(const QPoint &topLeft, const QSize &outer)
+void ModalWindow::placeOuter(const QPoint &topLeft, const QSize &outer)
 {
     m_topLeft = topLeft;
     m_outer = outer;
@@ -22,7 +22,7 @@ void LessonDialog::placeOuter(const QPoint &topLeft, const QSize &outer)
     resize(outer);
 }
 
-void LessonDialog::applyPlacement()
+void ModalWindow::applyPlacement()
 {
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.isValid() && !frame.isNull()) {
@@ -32,7 +32,7 @@ void LessonDialog::applyPlacement()
     }
 }
 
-bool LessonDialog::event(QEvent *event)
+bool ModalWindow::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
     // The frame is known only once the window manager has framed the window, which it reports
@@ -50,7 +50,7 @@ bool LessonDialog::event(QEvent *event)
     return handled;
 }
 
-void LessonDialog::keyPressEvent(QKeyEvent *event)
+void ModalWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel)) {
         event->accept();

@@ -3,12 +3,12 @@
 #include <QPoint>
 #include <QSize>
 
-// The windows of the lessons: parentless, deleted on close, and closed only by what they offer
+// The windows shown modally: parentless, deleted on close, and closed only by what they offer
 // themselves (Esc does not close them).
-class LessonDialog : public QDialog {
+class ModalWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit LessonDialog(QWidget *parent = nullptr);
+    explicit ModalWindow(QWidget *parent = nullptr);
 
 protected:
     // A fixed place on the screen and a size that counts the frame, as a designed window has.
