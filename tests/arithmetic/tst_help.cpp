@@ -16,7 +16,7 @@ void TestHelp::showsTheFifteenLinesReadOnly()
     TYSMYHLPForm *f = YSMYHLPForm;
     f->show();
     QCOMPARE(f->windowTitle(), QStringLiteral("使用说明"));
-    QCOMPARE(f->size(), QSize(456, 474));
+    QCOMPARE(f->frameGeometry().size(), QSize(456, 474)); // the outer size
     QVERIFY(!(f->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     const QStringList expected = {
         "               使用说明(请把声音音量放大)",
