@@ -5,11 +5,16 @@
 #include "shared.h"
 #include "sound.h"
 #include "ysmyhlp.h"
+#include "look.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <random>
+
+using lum::setBackground;
+using lum::setTextColour;
+using lum::songFont;
 
 TYSMAINForm *YSMAINForm = nullptr;
 
@@ -71,30 +76,6 @@ int drawNonZero(int n)
 QString numberSound(qint32 n)
 {
     return QStringLiteral("S%1.wav").arg(n);
-}
-
-QFont songFont(int pixels, bool bold)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-void setTextColour(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-}
-
-void setBackground(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 void dress(QWidget *w, int pixels, const QColor &colour)

@@ -4,27 +4,17 @@
 #include "application.h"
 #include "shared.h"
 #include "sound.h"
+#include "look.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTimer>
 
+using lum::setPixelFont;
+using lum::setTextColour;
+
 Tsendsongform *sendsongform = nullptr;
 
-namespace {
-void setPixelFont(QWidget *w, int px)
-{
-    QFont f = w->font();
-    f.setPixelSize(px);
-    w->setFont(f);
-}
-void setTextColour(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
-} // namespace
 
 Tsendsongform::Tsendsongform() : ui(std::make_unique<Ui::Tsendsongform>())
 {

@@ -12,23 +12,17 @@
 #include "sendsong.h"
 #include "shared.h"
 #include "sound.h"
+#include "look.h"
 
 #include <QComboBox>
 #include <QToolButton>
+
+using lum::setPixelFont;
 
 TszmainForm *szmainForm = nullptr;
 QString CurCharName;
 QString CurCharPinyin;
 
-namespace {
-void setPixelFont(QWidget *w, int px, bool bold = false)
-{
-    QFont f = w->font();
-    f.setPixelSize(px);
-    f.setBold(bold);
-    w->setFont(f);
-}
-} // namespace
 
 TszmainForm::TszmainForm() : ui(std::make_unique<Ui::TszmainForm>())
 {

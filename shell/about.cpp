@@ -5,30 +5,17 @@
 #include "maker.h"
 #include "pictures.h"
 #include "shellopen.h"
+#include "look.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+using lum::setTextColour;
+using lum::songFont;
+
 TAboutForm *AboutForm = nullptr;
 
-namespace {
-QFont songFont(int px, bool bold = false, bool underline = false)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
-
-void setTextColour(QWidget *w, const QColor &c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-} // namespace
 
 TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent), ui(new Ui::TAboutForm)
 {
@@ -53,7 +40,7 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent), ui(new Ui::TAboutForm
     Label2->setFont(songFont(14, true));
     setTextColour(Label2, QColor(0, 128, 0));
     Label3->setText(maker::website);
-    Label3->setFont(songFont(12, true, true));
+    Label3->setFont(songFont(12, true, false, true));
     setTextColour(Label3, Qt::blue);
     Label3->setMouseTracking(true);
     Image2->setScaledContents(false);

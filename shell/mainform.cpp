@@ -11,35 +11,21 @@
 #include "shellopen.h"
 #include "szmain.h"
 #include "ysmain.h"
+#include "look.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using lum::setTextColour;
+using lum::songFont;
+
 TMainForm *MainForm = nullptr;
 
 namespace {
 constexpr int designWidth = 800;
 constexpr int designHeight = 578;
-
-QFont songFont(int px, bool bold = false, bool italic = false, bool underline = false)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setUnderline(underline);
-    return f;
-}
-
-void setTextColour(QWidget *w, const QColor &c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::ButtonText, c);
-    w->setPalette(pal);
-}
 
 void style3D(TLabel3D *label, int px, const QColor &colour, bool italic = false, bool underline = false)
 {
