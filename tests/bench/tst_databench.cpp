@@ -53,9 +53,7 @@ private slots:
                            "commit;")
                            .arg(m->chapterTable, m->entryTable, m->numberColumn, m->nameColumn, m->contentColumn));
         }
-        m_connection = std::make_unique<lum::Connection>();
-        m_connection->setConnectionString(QStringLiteral("Provider=MSDASQL.1;Data Source=Lumoradsn"));
-        m_connection->open();
+        m_connection = TestDatabase::connect();
         m_query = std::make_unique<lum::Query>();
         m_query->setConnection(m_connection.get());
     }

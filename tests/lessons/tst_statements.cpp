@@ -45,9 +45,7 @@ private slots:
         m_db = std::make_unique<TestDatabase>(TestDatabase::Empty);
         for (int i = 0; i < 3; ++i)
             fill(module(i));
-        m_connection = std::make_unique<lum::Connection>();
-        m_connection->setConnectionString(QStringLiteral("Provider=MSDASQL.1;Data Source=Lumoradsn"));
-        m_connection->open();
+        m_connection = TestDatabase::connect();
         m_query = std::make_unique<lum::Query>();
         m_query->setConnection(m_connection.get());
     }

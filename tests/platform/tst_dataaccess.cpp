@@ -49,9 +49,7 @@ private slots:
     {
         m_db = std::make_unique<TestDatabase>(TestDatabase::Empty);
         m_db->exec(QStringLiteral("insert into ZJ values (1, 'ABC'), (2, '第二章'), (3, '第三章');"));
-        m_connection = std::make_unique<lum::Connection>();
-        m_connection->setConnectionString(connectionText);
-        m_connection->open();
+        m_connection = TestDatabase::connect(connectionText);
         m_query = std::make_unique<lum::Query>();
         m_query->setConnection(m_connection.get());
     }

@@ -1,5 +1,6 @@
 #include "testdatabase.h"
 #include "application.h"
+#include "dataaccess.h"
 #include "dm.h"
 
 #include <QCoreApplication>
@@ -147,4 +148,12 @@ Tdm *TestDatabase::openDataModule()
         dm = m_dm;
     }
     return m_dm;
+}
+
+std::unique_ptr<lum::Connection> TestDatabase::connect(const QString &connectionString)
+{
+    auto c = std::make_unique<lum::Connection>();
+    c->setConnectionString(connectionString);
+    c->open();
+    return c;
 }

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <memory>
+
+namespace lum { class Connection; }
 
 class Tdm;
 
@@ -44,6 +47,10 @@ public:
 
     // Creates the data module `dm` on this database, as start-up does; deleted with this object.
     Tdm *openDataModule();
+
+    // An open connection through the data source Lumoradsn.
+    static std::unique_ptr<lum::Connection>
+    connect(const QString &connectionString = QStringLiteral("Provider=MSDASQL.1;Data Source=Lumoradsn"));
 
 private:
     QTemporaryDir m_dir;
