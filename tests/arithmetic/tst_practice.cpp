@@ -114,6 +114,21 @@ void TestPractice::draws()
         chi2 += (c - expected) * (c - expected) / expected;
     // 44 degrees of freedom: a uniform draw stays far below this.
     QVERIFY2(chi2 < 110, qPrintable(QString::number(chi2)));
+
+    // Every problem is drawn afresh from the clock: the same readings give the same problems.
+    auto problemsAt = [&](const QDateTime &t) {
+        QList<QPair<int, int>> seen;
+        for (int i = 0; i < 5; ++i) {
+            m_clock->set(t.addMSecs(i));
+            addition ? m_form->NewAddition() : m_form->NewSubtraction();
+            seen.append({FirstNumber, SecondNumber});
+        }
+        return seen;
+    };
+    const QDateTime t = m_clock->now().addSecs(60);
+    const auto first = problemsAt(t);
+    problemsAt(t.addSecs(1));
+    QCOMPARE(problemsAt(t), first);
     hush();
 }
 
@@ -138,6 +153,8 @@ void TestPractice::firstRoundIsAdditionAfterStart()
     QVERIFY(!label("FIRSTLB")->text().isEmpty());
     QVERIFY(m_form->Timer2->isActive());
     QVERIFY(!m_form->Timer3->isActive());
+    QCOMPARE(m_form->Timer2->interval(), 300);
+    QCOMPARE(m_form->Timer3->interval(), 300);
     hush();
 }
 
