@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +81,29 @@ QString classify(const QByteArray &pcm)
     return out;
 }
 
+// The loudness of a sound in 50 ms windows from its first audible sample on: the peak of each
+// window, from 16-bit samples `stride` apart at `rate` per second.
+QList<int> envelope(const QByteArray &pcm, int stride, int rate)
+{
+    const qsizetype count = pcm.size() / 2 / stride;
+    auto sample = [&](qsizetype i) {
+        qint16 s;
+        std::memcpy(&s, pcm.constData() + i * stride * 2, 2);
+        return std::abs(int(s));
+    };
+    qsizetype i = 0;
+    while (i < count && sample(i) < 64)
+        ++i;
+    QList<int> peaks;
+    for (const int window = rate / 20; i + window <= count; i += window) {
+        int peak = 0;
+        for (int j = 0; j < window; ++j)
+            peak = std::max(peak, sample(i + j));
+        peaks << peak;
+    }
+    return peaks;
+}
+
 } // namespace
 
 class TestSound : public QObject {
@@ -143,9 +167,40 @@ private slots:
         QVERIFY2(all.count('A') >= 3, qPrintable(all));
         QVERIFY2(firstB > 0 && all.mid(firstB, 3) == "BBB", qPrintable(all));
         QVERIFY2(all.indexOf('A', firstB) < 0, qPrintable(all));
-        // The second tone had more than a second left when it was stopped.
-        const QString tail = windowsFrom(stoppedAt + bytesFor(0.2));
-        QVERIFY2(tail.size() >= 10 && tail.count('.') == tail.size(), qPrintable(all));
+        // The second tone had more than a second left when it was stopped; after the stop only
+        // what was already on its way to the device sounds, and nothing else (no default sound).
+        const QString tail = windowsFrom(stoppedAt);
+        static const QRegularExpression stoppedThenSilent(QStringLiteral("^B{0,3}\\.{10,}$"));
+        QVERIFY2(stoppedThenSilent.match(tail).hasMatch(), qPrintable(all + " / " + tail));
+    }
+
+    // A recording of the sample library, as the lessons play it, is what is heard: its loudness
+    // rises and falls as the file's does.
+    void sampleRecording()
+    {
+        QFile file(QStringLiteral(LUM_SAMPLE_DIR "/字语音库/一.wav"));
+        if (!file.open(QIODevice::ReadOnly))
+            QSKIP("the sample library is not built");
+        const QByteArray wav = file.readAll();
+        const qsizetype data = wav.indexOf("data");
+        QVERIFY(wav.startsWith("RIFF") && data > 0);
+        QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 22), quint16(1)); // mono
+        const int rate = int(qFromLittleEndian<quint32>(wav.constData() + 24));
+        const QList<int> recorded = envelope(wav.mid(data + 8), 1, rate).mid(0, 4);
+        QCOMPARE(recorded.size(), 4);
+
+        const qint64 from = outputSize();
+        lum::playSound(file.fileName());
+        QVERIFY(waitForOutput(from, 1.0));
+        QFile out(m_output);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        out.seek(from - from % kFrameBytes);
+        const QList<int> heard = envelope(out.readAll(), lum::kSoundChannels, lum::kSoundRate);
+        QVERIFY2(heard.size() >= 4, qPrintable(windowsFrom(from)));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(std::abs(heard[i] - recorded[i]) <= recorded[i] / 5,
+                     qPrintable(QStringLiteral("window %1: heard %2, recorded %3")
+                                    .arg(i).arg(heard[i]).arg(recorded[i])));
     }
 
     void defaultSound_data()
