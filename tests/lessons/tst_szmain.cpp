@@ -295,6 +295,31 @@ private slots:
         QVERIFY(player->plays.isEmpty());
     }
 
+    // Two names that differ only in letter case: either item finds the first of them in number order.
+    void characterClickIgnoresCase()
+    {
+        openDatabase(TestDatabase::Empty);
+        db->exec(QStringLiteral("insert into ZJ values (1, '字母');"
+                                "insert into szSound (字号, 字名, 拼音词组, 章节, 声音) values (1, 'a', '小写', '字母', '');"
+                                "insert into szSound (字号, 字名, 拼音词组, 章节, 声音) values (2, 'A', '大写', '字母', '/x/A.wav');"));
+        openScreen();
+        CharacterListView *list = screen->ListView1;
+        QCOMPARE(items(list), QStringList({"a", "A"}));
+        QString zi;
+        QTimer::singleShot(0, this, [&] {
+            if (sendsongform) {
+                zi = sendsongform->ZILB->text();
+                sendsongform->close();
+            }
+        });
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(zi, QStringLiteral("a"));
+        QCOMPARE(CurCharName, QStringLiteral("a"));
+        QCOMPARE(CurCharPinyin, QStringLiteral("发音+词组: 小写"));
+        QCOMPARE(SoundFile, QString());
+        flushDeletes();
+    }
+
     void toolBar()
     {
         openDatabase(TestDatabase::Empty);
