@@ -14,6 +14,7 @@
 #include "sound.h"
 #include "look.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QToolButton>
 
@@ -67,6 +68,10 @@ TszmainForm::TszmainForm() : ui(std::make_unique<Ui::TszmainForm>())
     combo.setColor(QPalette::Button, yellow);
     combo.setColor(QPalette::Base, yellow);
     CB1->setPalette(combo);
+    // The drop-down list has the combo's colour too.
+    QPalette dropDown = combo;
+    dropDown.setColor(QPalette::Window, yellow);
+    CB1->view()->setPalette(dropDown);
 
     setPixelFont(ListView1, 56, true);
     QPalette list = ListView1->palette();

@@ -12,6 +12,7 @@
 #include "testdatabase.h"
 #include "testmain.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -110,6 +111,9 @@ private slots:
         QCOMPARE(screen->Panel1->height(), 64);
         QCOMPARE(screen->CB1->width(), 105);
         QVERIFY(!screen->CB1->isEditable());
+        // The combo and its drop-down list in RGB (255, 210, 83).
+        QCOMPARE(screen->CB1->palette().color(QPalette::Button), QColor(255, 210, 83));
+        QCOMPARE(screen->CB1->view()->palette().color(QPalette::Window), QColor(255, 210, 83));
         const QList<QPair<QToolButton *, QString>> buttons = {
             {screen->HELPSB, "使用方法"}, {screen->zjsb, "编辑章节"}, {screen->zsb, "编辑字"},
             {screen->UpSb, "上一章节"},   {screen->DownSb, "下一章节"}, {screen->QuitSb, "返回→"}};
