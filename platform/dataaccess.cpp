@@ -152,6 +152,16 @@ ConnectionParts parseConnectionString(const QString &text)
     return parts;
 }
 
+// Qt's ODBC driver appends ";UID=" and ";PWD=" with the values as they stand, and the SQLite
+// driver reads attributes without regard to braces: a ";" or a brace in a value would let it add
+// attributes of its own (another database file, say).
+void checkOdbcValue(const QString &value, const char *what)
+{
+    if (value.contains(u';') || value.contains(u'{') || value.contains(u'}'))
+        throw DatabaseError(QStringLiteral("The connection string's %1 holds \";\", \"{\" or \"}\", "
+                                           "which ODBC cannot pass on").arg(QLatin1StringView(what)));
+}
+
 bool isOdbcProvider(const QString &provider)
 {
     static const QRegularExpression re(QStringLiteral("^MSDASQL(\\.\\d+)?$"),
@@ -204,6 +214,9 @@ void Connection::open()
         throw DatabaseError(QStringLiteral("Provider cannot be found: only the OLE DB provider for ODBC (MSDASQL) is available"));
     if (parts.dataSource.isEmpty())
         throw DatabaseError(QStringLiteral("The connection string names no data source"));
+    checkOdbcValue(parts.dataSource, "data source");
+    checkOdbcValue(parts.user, "user");
+    checkOdbcValue(parts.password, "password");
 
     QSqlDatabase db = QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false)
                                                      : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);

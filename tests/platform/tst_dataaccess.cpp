@@ -5,6 +5,8 @@
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -68,7 +70,7 @@ private slots:
         QTest::newRow("as the data module gives it") << connectionText << true;
         QTest::newRow("provider without version") << "Provider=MSDASQL;Data Source=Lumoradsn" << true;
         QTest::newRow("blanks, letter case, quotes")
-            << " provider = msdasql.1 ; DATA SOURCE = 'Lumoradsn' ; password=\"a;b\"" << true;
+            << " provider = msdasql.1 ; DATA SOURCE = 'Lumoradsn' ; password=\"a\"\"=b\"" << true;
         QTest::newRow("another provider") << "Provider=Microsoft.Jet.OLEDB.4.0;Password=secretpw;Data Source=Lumoradsn"
                                           << false;
         QTest::newRow("unknown data source") << "Provider=MSDASQL.1;Password=secretpw;Data Source=nosuchdsn" << false;
@@ -87,6 +89,29 @@ private slots:
         const QString error = failure([&] { c.open(); });
         QCOMPARE(error.isEmpty(), opens);
         QCOMPARE(c.connected(), opens);
+        QVERIFY2(!error.contains(QStringLiteral("secretpw")), qPrintable(error));
+    }
+
+    // A ";" in a value would reach the driver as attributes of its own: here, another database.
+    void valuesCannotAddAttributes_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("password") << "Password";
+        QTest::newRow("user") << "User ID";
+    }
+
+    void valuesCannotAddAttributes()
+    {
+        QFETCH(QString, key);
+        QTemporaryDir dir;
+        const QString other = dir.filePath(QStringLiteral("other.mdb"));
+        QVERIFY(QFile::copy(m_db->path(), other));
+        lum::Connection c;
+        c.setConnectionString(QStringLiteral("Provider=MSDASQL.1;%1=\"secretpw;Database=%2\";Data Source=Lumoradsn")
+                                  .arg(key, other));
+        const QString error = failure([&] { c.open(); });
+        QVERIFY(!c.connected());
+        QVERIFY(!error.isEmpty());
         QVERIFY2(!error.contains(QStringLiteral("secretpw")), qPrintable(error));
     }
 
