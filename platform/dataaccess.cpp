@@ -703,11 +703,11 @@ void DataSet::remove()
     const QString table = baseTable();
     if (table.isEmpty())
         throw DatabaseError(QStringLiteral("The statement names no table to delete from"));
+    // Keyed on every stored value: a row that another program changed meanwhile is not removed.
     const QVector<QVariant> &stored = m_rows[m_current];
     QStringList where;
     QVariantList values;
-    for (const QString &column : keyColumns()) {
-        const int c = fieldIndex(column);
+    for (int c = 0; c < m_fields.size(); ++c) {
         if (stored[c].isNull())
             where << quoted(m_fields[c]) + QStringLiteral(" IS NULL");
         else {

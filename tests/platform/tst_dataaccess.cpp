@@ -306,6 +306,11 @@ private slots:
         m_db->exec(QStringLiteral("delete from ZJ where 章号 = 3"));
         QVERIFY(!failure([&] { m_query->remove(); }).isEmpty());
         QCOMPARE(stored(), QStringList{"1:ABC"});
+        // A row that another copy changed since it was read is not removed.
+        m_query->first();
+        m_db->exec(QStringLiteral("update ZJ set 章节 = '别人改的' where 章号 = 1"));
+        QVERIFY(!failure([&] { m_query->remove(); }).isEmpty());
+        QCOMPARE(stored(), QStringList{"1:别人改的"});
     }
 
     void missingTable()
