@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 // The data module's start-up on a real data source, and the password setting it reads.
 class TestDm : public QObject {
@@ -120,7 +121,10 @@ private slots:
         MessageBoxRecorder boxes;
         TestDatabase db(TestDatabase::Empty);
         QVERIFY(QFile::remove(db.path()));
+        QWidget window; // a window on screen is minimised on the way out
+        window.show();
         db.openDataModule();
+        QVERIFY(window.isMinimized());
         QVERIFY(lum::terminationRequested());
         QVERIFY(boxes.boxes.isEmpty()); // the report of the failed open is not shown while ending
         QVERIFY(!dm->ADOConnection1->connected());
