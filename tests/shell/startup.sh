@@ -2,7 +2,7 @@
 # Lumora itself on a real X display (Xvfb with openbox, so that maximising works).
 #   startup.sh check LUMORA SAMPLE_DIR DRIVER CONF   start-up on the sample library, the menu on
 #       screen, quitting through the exit button; then start-up without a data source
-#   startup.sh bench LUMORA SAMPLE_DIR DRIVER CONF   time to the menu on screen, and its memory
+#   startup.sh bench LUMORA SAMPLE_DIR DRIVER CONF   time to the menu's first paint, and its memory
 set -uo pipefail
 
 mode=$1 lumora=$(readlink -f "$2") sample=$(readlink -f "$3") driver=$4 conf=$5
@@ -77,6 +77,19 @@ await_exit() {
   rc=$?
 }
 
+# Waits up to $1 tries for the screen to show the painted menu (a picture, not a flat colour);
+# sets $painted_at to the time at which the first screenshot that shows it began, and $colours.
+await_paint() {
+  colours=0 painted_at=
+  for _ in $(seq "$1"); do
+    local t=$(now_ms)
+    import -window root "$tmp/shot.png" 2>/dev/null
+    colours=$(convert "$tmp/shot.png" -format '%k' info: 2>/dev/null || echo 0)
+    ((colours > 1000)) && { painted_at=$t; return 0; }
+  done
+  return 1
+}
+
 # The buttons, from the menu's design: its 800 x 578 controls are centred on the screen.
 minimise_button_x=$(((W - 800) / 2 + 578 + 48))
 minimise_button_y=$(((H - 578) / 2 + 496 + 35))
@@ -90,14 +103,7 @@ if [[ $mode == check ]]; then
   [[ "$ww x $wh" == "$W x $H" ]] || fail "the main window is $ww x $wh, not maximised to $W x $H"
 
   # Painted: the screen holds the picture, not a flat colour.
-  colours=0
-  for _ in $(seq 50); do
-    import -window root "$tmp/shot.png" 2>/dev/null
-    colours=$(convert "$tmp/shot.png" -format '%k' info: 2>/dev/null || echo 0)
-    ((colours > 1000)) && break
-    sleep 0.1
-  done
-  ((colours > 1000)) || fail "the screen shows only $colours colours"
+  await_paint 100 || fail "the screen shows only $colours colours"
   [[ -n ${LUM_SCREENSHOT:-} ]] && cp "$tmp/shot.png" "$LUM_SCREENSHOT"
 
   # The minimise button hides the menu; back from the taskbar it is maximised again.
@@ -138,7 +144,8 @@ if [[ $mode == bench ]]; then
     t0=$(now_ms)
     start "$tmp/odbc"
     await_window 2000 || fail "no main window; Lumora said: $(cat "$tmp/lumora.log")"
-    t1=$(now_ms)
+    await_paint 200 || fail "the menu was not painted; the screen shows only $colours colours"
+    t1=$painted_at
     sleep 1
     kb=$(awk '/^VmRSS:/{print $2}' "/proc/$app/status")
     kill "$app"
@@ -150,7 +157,7 @@ if [[ $mode == bench ]]; then
   median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
   mt=$(median "${times[@]}")
   mr=$(median "${rss[@]}")
-  echo "start-up to the main menu on screen: median ${mt} ms (runs: ${times[*]} ms; goal < 400 ms)"
+  echo "start-up to the main menu's first paint: median ${mt} ms (runs: ${times[*]} ms; goal < 400 ms)"
   echo "resident memory with the menu shown: median $((mr / 1024)) MB (runs: ${rss[*]} kB; goal < 80 MB)"
   exit 0
 fi
