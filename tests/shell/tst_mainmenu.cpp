@@ -5,7 +5,10 @@
 #include "label3d.h"
 #include "maker.h"
 #include "mainform.h"
+#include "szmain.h"
+#include "testdatabase.h"
 #include "testmain.h"
+#include "ysmain.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -30,9 +33,16 @@ void sendMouse(QWidget *w, QEvent::Type type)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(QWidget **)
+
 class TestMainMenu : public QObject {
     Q_OBJECT
+    TestDatabase db{TestDatabase::Empty};
+
 private slots:
+    // The lesson windows read their chapters through dm.
+    void initTestCase() { db.openDataModule(); }
+
     void init()
     {
         lum::clearTerminationRequest();
@@ -107,24 +117,38 @@ private slots:
         QVERIFY(MainForm->Image1->pixmap().width() >= 800);
     }
 
-    void aboutIsModal()
+    // Each button opens its window parentless and modal; until it closes the menu takes no
+    // clicks, and afterwards it takes them again.
+    void opensModally_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QWidget **>("global");
+        QTest::newRow("about") << "ABOUTSB" << reinterpret_cast<QWidget **>(&AboutForm);
+        QTest::newRow("characters") << "szsb" << reinterpret_cast<QWidget **>(&szmainForm);
+        QTest::newRow("arithmetic") << "SSSB" << reinterpret_cast<QWidget **>(&YSMAINForm);
+    }
+    void opensModally()
+    {
+        QFETCH(QString, button);
+        QFETCH(QWidget **, global);
+        FakeClock clock;
+        RecordingSoundPlayer player;
         MessageBoxRecorder boxes;
         bool checked = false;
         QTimer::singleShot(0, this, [&] {
-            auto *about = qobject_cast<TAboutForm *>(QApplication::activeModalWidget());
-            if (about && about == AboutForm && !about->parent()) {
-                clickThroughWindow(MainForm->QuitSb); // refused while the about window is up
+            QWidget *opened = QApplication::activeModalWidget();
+            if (opened && opened == *global && !opened->parent()) {
+                clickThroughWindow(MainForm->QuitSb); // refused while the window is up
                 checked = boxes.boxes.isEmpty();
             }
-            if (about)
-                about->close();
+            if (opened)
+                opened->close();
         });
-        QTest::mouseClick(MainForm->ABOUTSB, Qt::LeftButton);
+        QTest::mouseClick(MainForm->Panel2->findChild<QToolButton *>(button), Qt::LeftButton);
         QVERIFY(checked);
-        QVERIFY(!AboutForm);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!*global);
         QVERIFY(!QApplication::activeModalWidget());
-        // Afterwards the menu takes clicks again.
         clickThroughWindow(MainForm->QuitSb);
         QCOMPARE(boxes.boxes.size(), 1);
     }
