@@ -1,10 +1,28 @@
 #include "messagebox.h"
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace lum {
 namespace {
 MessageBoxHandler handler;
+
+// Qt makes the No button the Esc button of a Yes/No box by itself; a Win32 Yes/No box has none,
+// so Esc and the window's close box do nothing there.
+class NoEscape : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Close) {
+            e->ignore();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)
+            return static_cast<QKeyEvent *>(e)->matches(QKeySequence::Cancel);
+        return false;
+    }
+};
 
 int showReal(QWidget *owner, const QString &text, const QString &caption, unsigned flags)
 {
@@ -24,8 +42,7 @@ int showReal(QWidget *owner, const QString &text, const QString &caption, unsign
         QPushButton *yes = box.addButton(QMessageBox::Yes);
         QPushButton *no = box.addButton(QMessageBox::No);
         box.setDefaultButton(second ? no : yes);
-        // Win32 boxes without a Cancel button ignore Esc.
-        box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+        box.installEventFilter(new NoEscape(&box));
         break;
     }
     case MB_OKCANCEL: {

@@ -98,6 +98,25 @@ private slots:
         QCOMPARE(r, result);
     }
 
+    // As a Win32 Yes/No box, it has no Esc button: neither Esc nor its close box ends it.
+    void yesNoBoxIgnoresEscape()
+    {
+        bool stayed = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Escape);
+            QTest::keyClick(box, Qt::Key_Escape);
+            box->close();
+            stayed = box->isVisible();
+            box->button(QMessageBox::Yes)->click();
+        });
+        const int r = messageBox(nullptr, QStringLiteral("欢迎使用本系统，确定要退出吗?"), QStringLiteral("系统信息"),
+                                 MB_YESNO | MB_ICONQUESTION);
+        QVERIFY(stayed);
+        QCOMPARE(r, int(IDYES));
+    }
+
     void cp936Measures_data()
     {
         QTest::addColumn<QString>("text");
