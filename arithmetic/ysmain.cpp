@@ -6,6 +6,7 @@
 #include "sound.h"
 #include "ysmyhlp.h"
 #include "look.h"
+#include "modalwindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,7 +15,6 @@
 
 using lum::setBackground;
 using lum::setTextColour;
-using lum::songFont;
 
 TYSMAINForm *YSMAINForm = nullptr;
 
@@ -37,13 +37,9 @@ const QString kOpen = QStringLiteral("?");
 const QString kRight = QStringLiteral("√");
 const QString kHint = QStringLiteral("Ⅹ");
 
-// The colours of the window's design, as the VCL names them.
-const QColor kFace(235, 164, 6);
-const QColor kAqua(0, 255, 255);
-const QColor kYellow(255, 255, 0);
+// The marks' colours: a right answer red, a shown one green.
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
 
 // The design block that the body's components are placed in.
 const QSize kBodySize(800, 514);
@@ -78,52 +74,26 @@ QString numberSound(qint32 n)
     return QStringLiteral("S%1.wav").arg(n);
 }
 
-void dress(QWidget *w, int pixels, const QColor &colour)
-{
-    w->setFont(songFont(pixels, true));
-    setTextColour(w, colour);
-}
-
 } // namespace
 
-TYSMAINForm::TYSMAINForm(QWidget *parent)
-    : QDialog(parent), Timer2(new QTimer(this)), Timer3(new QTimer(this)), m_ui(new Ui::TYSMAINForm)
+TYSMAINForm::TYSMAINForm() : Timer2(new QTimer(this)), Timer3(new QTimer(this))
 {
-    m_ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
+    setupUi(this);
+    lum::applyPixelSizes(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowState(Qt::WindowMaximized);
-    setFont(songFont(12, false));
+    lum::maximise(this);
 
-    Ui::TYSMAINForm &u = *m_ui;
-    dress(u.Label3D7, 24, kBlue);
-    u.HELPSB->setIcon(picture(QStringLiteral("help")));
-    u.QuitSb->setIcon(picture(QStringLiteral("return")));
-    setBackground(u.mianpl, QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText));
-    dress(u.Label1, 21, kGreen);
-    for (QWidget *pl : {u.pl0, u.PL1, u.PL2, u.PL3, u.PL4}) {
-        dress(pl, 29, kRed);
-        setBackground(pl, kAqua);
-    }
-    dress(u.fENSHULB, 21, kRed);
-    dress(u.ADDRB, 14, kGreen);
-    dress(u.DELRB, 14, kGreen);
-    dress(u.FIRSTLB, 56, kYellow);
-    dress(u.fhlb, 56, kGreen);
-    dress(u.SECONDLB, 56, kYellow);
-    dress(u.Label4, 56, kGreen);
-    dress(u.ANSWERLB, 56, kRed);
-    for (QWidget *line : {u.Label2, u.Label3, u.Label5})
-        dress(line, 21, kAqua);
+    HELPSB->setIcon(picture(QStringLiteral("help")));
+    QuitSb->setIcon(picture(QStringLiteral("return")));
+    // The body lies on the system's menu text colour.
+    setBackground(mianpl, QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText));
 
-    TFlatSpeedButton *pad[] = {u.SB1, u.SB2, u.SB3, u.SB4, u.SB5, u.SB6, u.SB7, u.SB8, u.SB9, u.SB10};
+    TFlatSpeedButton *pad[] = {SB1, SB2, SB3, SB4, SB5, SB6, SB7, SB8, SB9, SB10};
     void (TYSMAINForm::*padClicks[])() = {&TYSMAINForm::SB1Click, &TYSMAINForm::SB2Click,
         &TYSMAINForm::SB3Click, &TYSMAINForm::SB4Click, &TYSMAINForm::SB5Click, &TYSMAINForm::SB6Click,
         &TYSMAINForm::SB7Click, &TYSMAINForm::SB8Click, &TYSMAINForm::SB9Click, &TYSMAINForm::SB10Click};
-    for (int i = 0; i < 10; ++i) {
-        dress(pad[i], 35, kRed);
+    for (int i = 0; i < 10; ++i)
         connect(pad[i], &QAbstractButton::clicked, this, padClicks[i]);
-    }
 
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer3->setObjectName(QStringLiteral("Timer3"));
@@ -132,41 +102,35 @@ TYSMAINForm::TYSMAINForm(QWidget *parent)
     connect(Timer2, &QTimer::timeout, this, &TYSMAINForm::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TYSMAINForm::Timer3Timer);
 
-    connect(u.STARTSB, &QAbstractButton::clicked, this, &TYSMAINForm::STARTSBClick);
+    connect(STARTSB, &QAbstractButton::clicked, this, &TYSMAINForm::STARTSBClick);
     // Only a change of selection acts; the button losing its selection says nothing.
-    connect(u.ADDRB, &QAbstractButton::toggled, this, [this](bool on) { if (on) ADDRBClick(); });
-    connect(u.DELRB, &QAbstractButton::toggled, this, [this](bool on) { if (on) DELRBClick(); });
-    connect(u.SHOWSB, &QAbstractButton::clicked, this, &TYSMAINForm::SHOWSBClick);
-    connect(u.NEXTsb, &QAbstractButton::clicked, this, &TYSMAINForm::NEXTsbClick);
-    connect(u.HELPSB, &QAbstractButton::clicked, this, &TYSMAINForm::HELPSBClick);
-    connect(u.QuitSb, &QAbstractButton::clicked, this, &TYSMAINForm::QuitSbClick);
+    connect(ADDRB, &QAbstractButton::toggled, this, [this](bool on) { if (on) ADDRBClick(); });
+    connect(DELRB, &QAbstractButton::toggled, this, [this](bool on) { if (on) DELRBClick(); });
+    connect(SHOWSB, &QAbstractButton::clicked, this, &TYSMAINForm::SHOWSBClick);
+    connect(NEXTsb, &QAbstractButton::clicked, this, &TYSMAINForm::NEXTsbClick);
+    connect(HELPSB, &QAbstractButton::clicked, this, &TYSMAINForm::HELPSBClick);
+    connect(QuitSb, &QAbstractButton::clicked, this, &TYSMAINForm::QuitSbClick);
 
     // The body keeps its designed arrangement, centred in whatever room the screen gives.
-    u.mianpl->installEventFilter(this);
-}
-
-TYSMAINForm::~TYSMAINForm()
-{
-    if (YSMAINForm == this)
-        YSMAINForm = nullptr;
+    mianpl->installEventFilter(this);
 }
 
 bool TYSMAINForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->mianpl && event->type() == QEvent::Resize)
+    if (watched == mianpl && event->type() == QEvent::Resize)
         centreBody();
-    return QDialog::eventFilter(watched, event);
+    return ModalWindow::eventFilter(watched, event);
 }
 
 void TYSMAINForm::centreBody()
 {
-    const QSize room = m_ui->mianpl->size();
+    const QSize room = mianpl->size();
     const QPoint offset(qMax(0, (room.width() - kBodySize.width()) / 2),
                         qMax(0, (room.height() - kBodySize.height()) / 2));
     const QPoint shift = offset - m_bodyOffset;
     if (shift.isNull())
         return;
-    for (QWidget *child : m_ui->mianpl->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (QWidget *child : mianpl->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         child->move(child->pos() + shift);
     m_bodyOffset = offset;
 }
@@ -181,42 +145,40 @@ void TYSMAINForm::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     default:
-        QDialog::keyPressEvent(event);
+        ModalWindow::keyPressEvent(event);
     }
 }
 
 bool TYSMAINForm::questionOpen() const
 {
-    return m_ui->ANSWERLB->text() == kOpen;
+    return ANSWERLB->text() == kOpen;
 }
 
 bool TYSMAINForm::addition() const
 {
-    return m_ui->ADDRB->isChecked();
+    return ADDRB->isChecked();
 }
 
 void TYSMAINForm::STARTSBClick()
 {
-    Ui::TYSMAINForm &u = *m_ui;
-    u.STARTSB->setEnabled(false);
-    for (QWidget *w : {static_cast<QWidget *>(u.ADDRB), static_cast<QWidget *>(u.DELRB),
-                       static_cast<QWidget *>(u.SHOWSB)})
+    STARTSB->setEnabled(false);
+    for (QWidget *w : {static_cast<QWidget *>(ADDRB), static_cast<QWidget *>(DELRB),
+                       static_cast<QWidget *>(SHOWSB)})
         w->setEnabled(true);
-    for (QWidget *w : {u.SB1, u.SB2, u.SB3, u.SB4, u.SB5, u.SB6, u.SB7, u.SB8, u.SB9, u.SB10})
+    for (QWidget *w : {SB1, SB2, SB3, SB4, SB5, SB6, SB7, SB8, SB9, SB10})
         w->setEnabled(true);
     StartRound(addition() ? kPlus : kMinus);
 }
 
 void TYSMAINForm::StartRound(const QString &operation)
 {
-    Ui::TYSMAINForm &u = *m_ui;
     for (bool &slot : AnsweredSlots)
         slot = false;
-    u.fENSHULB->setText(QStringLiteral("0分"));
+    fENSHULB->setText(QStringLiteral("0分"));
     Score = 0;
-    for (QLabel *pl : {u.pl0, u.PL1, u.PL2, u.PL3, u.PL4})
+    for (QLabel *pl : {pl0, PL1, PL2, PL3, PL4})
         pl->clear();
-    u.ANSWERLB->setText(kOpen);
+    ANSWERLB->setText(kOpen);
     if (operation == kPlus)
         NewAddition();
     else if (operation == kMinus)
@@ -225,20 +187,19 @@ void TYSMAINForm::StartRound(const QString &operation)
 
 void TYSMAINForm::NewAddition()
 {
-    Ui::TYSMAINForm &u = *m_ui;
     reseedFromClock();
-    u.ANSWERLB->setText(kOpen);
-    u.fhlb->setText(kPlus);
-    u.FIRSTLB->clear();
-    u.SECONDLB->clear();
-    u.NEXTsb->setEnabled(false);
+    ANSWERLB->setText(kOpen);
+    fhlb->setText(kPlus);
+    FIRSTLB->clear();
+    SECONDLB->clear();
+    NEXTsb->setEnabled(false);
     int a, b;
     do {
         a = drawNonZero(10);
         b = drawNonZero(10);
     } while (a + b > 10);
-    u.FIRSTLB->setText(QString::number(a));
-    u.SECONDLB->setText(QString::number(b));
+    FIRSTLB->setText(QString::number(a));
+    SECONDLB->setText(QString::number(b));
     RightAnswer = a + b;
     FirstNumber = a;
     SecondNumber = b;
@@ -250,20 +211,19 @@ void TYSMAINForm::NewAddition()
 
 void TYSMAINForm::NewSubtraction()
 {
-    Ui::TYSMAINForm &u = *m_ui;
     reseedFromClock();
-    u.ANSWERLB->setText(kOpen);
-    u.NEXTsb->setEnabled(false);
-    u.fhlb->setText(kMinus);
-    u.FIRSTLB->clear();
-    u.SECONDLB->clear();
+    ANSWERLB->setText(kOpen);
+    NEXTsb->setEnabled(false);
+    fhlb->setText(kMinus);
+    FIRSTLB->clear();
+    SECONDLB->clear();
     int a, b;
     do {
         a = drawNonZero(11);
         b = drawNonZero(11);
     } while (b >= a);
-    u.FIRSTLB->setText(QString::number(a));
-    u.SECONDLB->setText(QString::number(b));
+    FIRSTLB->setText(QString::number(a));
+    SECONDLB->setText(QString::number(b));
     RightAnswer = a - b;
     FirstNumber = a;
     SecondNumber = b;
@@ -318,7 +278,7 @@ void TYSMAINForm::CheckAnswer(qint32 mode)
         lum::playSound(QStringLiteral("cuo.wav"));
         return;
     }
-    m_ui->ANSWERLB->setText(QString::number(RightAnswer));
+    ANSWERLB->setText(QString::number(RightAnswer));
     lum::playSound(numberSound(RightAnswer));
     QString mark;
     if (mode == 1) {
@@ -328,14 +288,13 @@ void TYSMAINForm::CheckAnswer(qint32 mode)
         WaitSeconds(3);
         lum::playSound(QStringLiteral("CM.wav"));
     }
-    m_ui->NEXTsb->setEnabled(true);
+    NEXTsb->setEnabled(true);
     RecordMark(mark);
 }
 
 void TYSMAINForm::RecordMark(const QString &mark)
 {
-    Ui::TYSMAINForm &u = *m_ui;
-    QLabel *panels[] = {u.pl0, u.PL1, u.PL2, u.PL3, u.PL4};
+    QLabel *panels[] = {pl0, PL1, PL2, PL3, PL4};
     int i = 0;
     while (i < 5 && AnsweredSlots[i])
         ++i;
@@ -346,7 +305,7 @@ void TYSMAINForm::RecordMark(const QString &mark)
     setTextColour(panels[i], mark == kRight ? kRed : kGreen);
     if (mark == kRight)
         Score += 20;
-    u.fENSHULB->setText(QStringLiteral("%1分").arg(Score));
+    fENSHULB->setText(QStringLiteral("%1分").arg(Score));
 }
 
 void TYSMAINForm::NEXTsbClick()
@@ -371,8 +330,7 @@ void TYSMAINForm::DELRBClick()
 
 void TYSMAINForm::HELPSBClick()
 {
-    YSMYHLPForm = new TYSMYHLPForm();
-    YSMYHLPForm->exec();
+    lum::showModal(YSMYHLPForm);
 }
 
 void TYSMAINForm::QuitSbClick()

@@ -1,11 +1,11 @@
 #pragma once
-#include <QDialog>
+#include "modalwindow.h"
+#include "ui_ysmain.h"
+
 #include <QPoint>
 #include <QString>
-#include <memory>
 
 class QTimer;
-namespace Ui { class TYSMAINForm; }
 
 // The round of the arithmetic practice. It outlives the window, but every opening starts a new
 // round before any of it is read.
@@ -19,11 +19,10 @@ extern qint32 SecondNumber;
 } // namespace ysmain
 
 // The spoken addition and subtraction quiz, scored in rounds of five questions.
-class TYSMAINForm : public QDialog {
+class TYSMAINForm : public ModalWindow, public Ui::TYSMAINForm {
     Q_OBJECT
 public:
-    explicit TYSMAINForm(QWidget *parent = nullptr);
-    ~TYSMAINForm() override;
+    TYSMAINForm();
 
     QTimer *Timer2;
     QTimer *Timer3;
@@ -65,8 +64,6 @@ private:
     void speakProblem(const QString &operatorSound);
     void centreBody();
     QPoint m_bodyOffset;
-
-    std::unique_ptr<Ui::TYSMAINForm> m_ui;
 };
 
 extern TYSMAINForm *YSMAINForm;

@@ -27,9 +27,3 @@ TYSMYHLPForm::TYSMYHLPForm() : HelpWindow(QStringLiteral("使用说明"), QSize(
 {
     setObjectName(QStringLiteral("YSMYHLPForm"));
 }
-
-TYSMYHLPForm::~TYSMYHLPForm()
-{
-    if (YSMYHLPForm == this)
-        YSMYHLPForm = nullptr;
-}

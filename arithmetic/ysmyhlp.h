@@ -6,7 +6,6 @@ class TYSMYHLPForm : public HelpWindow {
     Q_OBJECT
 public:
     TYSMYHLPForm();
-    ~TYSMYHLPForm() override;
 };
 
 extern TYSMYHLPForm *YSMYHLPForm;

@@ -3,3 +3,5 @@
 
 // The fixed instructions of the lessons' help windows, one entry per line.
 QStringList literacyHelpLines();
+QStringList poemsHelpLines();
+QStringList englishHelpLines();

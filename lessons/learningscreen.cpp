@@ -1,14 +1,22 @@
 #include "learningscreen.h"
 
+#include "application.h"
 #include "clock.h"
+#include "dataaccess.h"
+#include "dm.h"
+#include "look.h"
+#include "pictures.h"
+#include "sound.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QShowEvent>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -80,25 +88,41 @@ void LearningStatusBar::showStatus(const QString &chapter)
     m_panels[2]->setText(timeText(lum::clock().now()));
 }
 
-LearningScreen::LearningScreen(QWidget *parent) : ModalWindow(parent)
+LearningScreen::LearningScreen(const LessonModule &module) : m_module(module)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowState(Qt::WindowMaximized);
+    lum::maximise(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &LearningScreen::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, lum::guarded([this] { Timer1Timer(); }));
 }
 
-void LearningScreen::bindSharedPieces(QComboBox *cb1, QAbstractButton *upSb,
-                                      QAbstractButton *downSb, LearningStatusBar *sb1)
+void LearningScreen::bindSharedPieces(QFrame *panel1, LearningStatusBar *sb1)
 {
-    m_cb1 = cb1;
+    Ui::LessonTopBar::setupUi(panel1);
+    lum::applyPixelSizes(panel1);
     m_sb1 = sb1;
+    Label3D7->setText(m_module.screen.title);
+    Label3D7->setFixedHeight(Label3D7->fontMetrics().height() + 4);
+    zsb->setText(m_module.screen.entriesButton);
+    const QPair<QToolButton *, const char *> pictures[] = {{HELPSB, "help"}, {zjsb, "chapters"},
+        {zsb, "entries"}, {UpSb, "previous"}, {DownSb, "next"}, {QuitSb, "return"}};
+    for (const auto &[button, name] : pictures)
+        button->setIcon(picture(QString::fromLatin1(name)));
+    // The drop-down list has the combo's colour too.
+    QPalette dropDown = CB1->palette();
+    dropDown.setColor(QPalette::Window, dropDown.color(QPalette::Base));
+    CB1->view()->setPalette(dropDown);
+
     // Only the user's pick counts as a change; a selection made by code is not one.
-    connect(cb1, &QComboBox::activated, this, [this] { CB1Change(); });
-    connect(upSb, &QAbstractButton::clicked, this, [this] { UpSbClick(); });
-    connect(downSb, &QAbstractButton::clicked, this, [this] { DownSbClick(); });
+    connect(CB1, &QComboBox::activated, this, lum::guarded([this] { CB1Change(); }));
+    connect(UpSb, &QAbstractButton::clicked, this, lum::guarded([this] { UpSbClick(); }));
+    connect(DownSb, &QAbstractButton::clicked, this, lum::guarded([this] { DownSbClick(); }));
+    connect(HELPSB, &QAbstractButton::clicked, this, lum::guarded([this] { HELPSBClick(); }));
+    connect(zjsb, &QAbstractButton::clicked, this, lum::guarded([this] { zjsbClick(); }));
+    connect(zsb, &QAbstractButton::clicked, this, lum::guarded([this] { zsbClick(); }));
+    connect(QuitSb, &QAbstractButton::clicked, this, lum::guarded([this] { QuitSbClick(); }));
     ShowStatus();
     Timer1->start();
 }
@@ -107,11 +131,25 @@ void LearningScreen::showEvent(QShowEvent *event)
 {
     ModalWindow::showEvent(event);
     if (!event->spontaneous())
-        if (LearningScreen *screen = instance())
-            screen->LoadChapters();
+        lum::reportingErrors([this] {
+            if (LearningScreen *screen = instance())
+                screen->LoadChapters();
+        });
 }
 
-void LearningScreen::ShowStatus() { m_sb1->showStatus(m_cb1->currentText()); }
+void LearningScreen::fillChapters()
+{
+    CB1->clear();
+    lum::Query &q = *dm->ALLQuery;
+    putStatement(q, m_module.chaptersByNumber);
+    QStringList chapters;
+    for (q.first(); !q.eof(); q.next())
+        chapters << q.fieldText(LessonModule::chapterNameColumn);
+    CB1->addItems(chapters);
+    CB1->setCurrentIndex(chapters.isEmpty() ? -1 : 0);
+}
+
+void LearningScreen::ShowStatus() { m_sb1->showStatus(CB1->currentText()); }
 
 void LearningScreen::Timer1Timer() { ShowStatus(); }
 
@@ -127,12 +165,31 @@ void LearningScreen::DownSbClick() { stepChapter(+1); }
 
 void LearningScreen::stepChapter(int delta)
 {
-    if (m_cb1->count() < 2)
+    if (CB1->count() < 2)
         return;
-    const int next = m_cb1->currentIndex() + delta;
-    if (next < 0 || next >= m_cb1->count())
+    const int next = CB1->currentIndex() + delta;
+    if (next < 0 || next >= CB1->count())
         return;
-    m_cb1->setCurrentIndex(next);
+    CB1->setCurrentIndex(next);
     if (LearningScreen *screen = instance())
         screen->LoadChapterItems();
+}
+
+void LearningScreen::opening(void (*slot)())
+{
+    if (m_stopSoundBeforeOpening)
+        lum::stopSound();
+    call(slot);
+}
+
+void LearningScreen::HELPSBClick() { opening(m_module.windows.openHelp); }
+
+void LearningScreen::zjsbClick() { opening(m_module.windows.openChapterList); }
+
+void LearningScreen::zsbClick() { opening(m_module.windows.openEntryList); }
+
+void LearningScreen::QuitSbClick()
+{
+    lum::stopSound();
+    close();
 }

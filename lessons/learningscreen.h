@@ -2,12 +2,12 @@
 // What the three learning screens share: the status bar along the bottom and the chapter
 // navigation (the chapter combo and the two step buttons).
 #include "modalwindow.h"
+#include "modules.h"
+#include "ui_lessontopbar.h"
 
 #include <QDateTime>
 #include <QWidget>
 
-class QAbstractButton;
-class QComboBox;
 class QLabel;
 class QTimer;
 
@@ -29,18 +29,25 @@ private:
     QLabel *m_panels[3];
 };
 
-// A learning screen: borderless and maximised. The subclass builds its form, hands over its shared
-// pieces with bindSharedPieces(), and reloads its chapter's entries in LoadChapterItems().
-class LearningScreen : public ModalWindow {
+// A learning screen: borderless and maximised, its top bar (Panel1) shared by the three lessons.
+// The subclass builds its form, which holds an empty Panel1 and the status bar, hands both over with
+// bindSharedPieces(), and reloads its chapter's entries in LoadChapterItems().
+class LearningScreen : public ModalWindow, public Ui::LessonTopBar {
     Q_OBJECT
 public:
-    explicit LearningScreen(QWidget *parent = nullptr);
+    explicit LearningScreen(const LessonModule &module);
+
+    const LessonModule &module() const { return m_module; }
 
     void ShowStatus();
     void CB1Change();
     void UpSbClick();
     void DownSbClick();
     void Timer1Timer();
+    void HELPSBClick();
+    void zjsbClick();
+    void zsbClick();
+    void QuitSbClick();
 
     virtual void LoadChapters() = 0;
     virtual void LoadChapterItems() = 0;
@@ -50,13 +57,17 @@ public:
 protected:
     // The screen's global; the navigation and the show reach the loads through it.
     virtual LearningScreen *instance() const = 0;
-    // Runs FormCreate's status and starts Timer1.
-    void bindSharedPieces(QComboBox *cb1, QAbstractButton *upSb, QAbstractButton *downSb,
-                          LearningStatusBar *sb1);
+    // Fills the top bar, runs FormCreate's status and starts Timer1.
+    void bindSharedPieces(QFrame *panel1, LearningStatusBar *sb1);
+    // Refills CB1 with the module's chapters in number order and chooses the first.
+    void fillChapters();
     void showEvent(QShowEvent *event) override;
+    // The poem and English screens stop any sound before the top bar opens a window.
+    bool m_stopSoundBeforeOpening = false;
 
 private:
     void stepChapter(int delta);
-    QComboBox *m_cb1 = nullptr;
+    void opening(void (*slot)());
+    const LessonModule &m_module;
     LearningStatusBar *m_sb1 = nullptr;
 };

@@ -1,15 +1,19 @@
 #include "lessonhelp.h"
-#include "helptexts.h"
 
 TMYHLPForm *MYHLPForm = nullptr;
+TxsMYHLPForm *xsMYHLPForm = nullptr;
+TxyyMYHLPForm *xyyMYHLPForm = nullptr;
 
-TMYHLPForm::TMYHLPForm() : HelpWindow(QStringLiteral("使用方法"), QSize(479, 467), literacyHelpLines())
+LessonHelpWindow::LessonHelpWindow(const LessonModule &module)
+    : HelpWindow(module.help.caption, module.help.outerSize, module.help.lines())
 {
-    setObjectName(QStringLiteral("MYHLPForm"));
 }
 
-TMYHLPForm::~TMYHLPForm()
+TMYHLPForm::TMYHLPForm() : LessonHelpWindow(literacyModule()) { setObjectName(QStringLiteral("MYHLPForm")); }
+
+TxsMYHLPForm::TxsMYHLPForm() : LessonHelpWindow(poemsModule()) { setObjectName(QStringLiteral("xsMYHLPForm")); }
+
+TxyyMYHLPForm::TxyyMYHLPForm() : LessonHelpWindow(englishModule())
 {
-    if (MYHLPForm == this)
-        MYHLPForm = nullptr;
+    setObjectName(QStringLiteral("xyyMYHLPForm"));
 }

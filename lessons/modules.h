@@ -1,6 +1,10 @@
 #pragma once
-// The three reading lessons share one design; what differs is described here, once per module.
+// The three reading lessons share one design; what differs is described here, once per module:
+// the tables, columns and statements, and each family of windows' texts, limits and partners.
+#include <QList>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace lum {
@@ -14,8 +18,18 @@ struct LessonStatement {
     QString parameter;  // empty: no parameter
 };
 
-// The tables, columns and statements of one reading lesson.
+// A column of an editor's grid.
+struct GridColumn {
+    enum Look { Cell, RedBold, Black };
+    QString field;
+    int width;
+    Look look = Cell;
+};
+
 struct LessonModule {
+    enum Id { Literacy, Poems, English };
+    Id id;
+
     QString chapterTable; // ZJ, xsZJ, xyyZJ
     QString entryTable;   // szSound, xsSound, xyySound
     QString numberColumn; // 字号, 诗号, 语号
@@ -34,11 +48,75 @@ struct LessonModule {
     static inline const QString chapterNumberColumn = QStringLiteral("章号");
     static inline const QString chapterNameColumn = QStringLiteral("章节"); // in both tables
     static inline const QString soundColumn = QStringLiteral("声音");
+
+    // The learning screen.
+    struct Screen {
+        QString caption;        // the window's caption
+        QString title;          // Label3D7
+        QString entriesButton;  // zsb
+        // The poem and English screens only.
+        QString nextButton;     // XYSSB
+        QString previousButton; // SYSSB
+        QString treeHint;       // Tree1
+        int entryColumnWidth = 0; // Panel3, of the 800 design pixels
+        int designHeight = 0;     // the design client height
+        QString noEntrySelected;  // the warning of 朗读 and the step buttons
+    } screen;
+
+    // The help window.
+    struct Help {
+        QString caption;
+        QSize outerSize;
+        QStringList (*lines)() = nullptr;
+    } help;
+
+    // The chapter editor: the list window and the chapter dialog.
+    struct ChapterEditor {
+        QString caption;       // the list window's caption
+        QString deleteRefusal; // a chapter that entries still name
+    } chapters;
+
+    // The entry editor: the list window and the entry dialog.
+    struct EntryEditor {
+        QString caption;          // the list window's and the dialog's caption
+        QList<GridColumn> columns; // the list window's grid, left to right
+        int limit = 0;            // entries per chapter; Add refuses at this many
+        QString limitMessage;
+        QSize dialogSize;
+        QString numberLabel; // Label3
+        QString nameLabel;   // Label4
+        QString textLabel;   // Label1
+        bool multiLineText = false; // me1 (a memo) rather than PYED (one line)
+        bool textScrollBar = false; // the memo's vertical scroll bar
+        int nameMaxBytes = 0;       // the name's length in code-page-936 bytes; 0: any
+        bool textRequired = false;
+        QString emptyFields;
+        QString nameTooLong;
+        QString duplicateName;
+        QString emptyText;
+        QString saveError;
+    } entries;
+
+    // The lesson's windows, reached through the table so that no window includes the one that
+    // opens it. A slot that is not filled does nothing.
+    struct Windows {
+        void (*reloadScreen)() = nullptr; // the learning screen's LoadChapters, through its global
+        void (*openHelp)() = nullptr;
+        void (*openChapterList)() = nullptr;
+        void (*openEntryList)() = nullptr;
+    } windows;
 };
 
 const LessonModule &literacyModule();
 const LessonModule &poemsModule();
 const LessonModule &englishModule();
+
+// Calls a window slot of the table when it is filled.
+inline void call(void (*slot)())
+{
+    if (slot)
+        slot();
+}
 
 // Puts a statement into a query in the fixed order: close, clear, first line, parameter (a
 // text), second line, open. Throws lum::DatabaseError when the database cannot run it.

@@ -1,5 +1,4 @@
 #include "sendsong.h"
-#include "ui_sendsong.h"
 
 #include "application.h"
 #include "shared.h"
@@ -10,26 +9,14 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-using lum::setPixelFont;
-using lum::setTextColour;
-
 Tsendsongform *sendsongform = nullptr;
 
 
-Tsendsongform::Tsendsongform() : ui(std::make_unique<Ui::Tsendsongform>())
+Tsendsongform::Tsendsongform()
 {
-    ui->setupUi(this);
-    FYLB = ui->FYLB;
-    Panel1 = ui->Panel1;
-    ZILB = ui->ZILB;
-    NOLB = ui->NOLB;
+    setupUi(this);
+    lum::applyPixelSizes(this);
     useCloseBoxOnly();
-    setPixelFont(this, 12);
-    setPixelFont(FYLB, 19);
-    setPixelFont(ZILB, 96);
-    setPixelFont(NOLB, 14);
-    setTextColour(ZILB, Qt::red);
-    setTextColour(NOLB, Qt::blue);
     // Only the window's own background closes it: the labels and the panel keep their clicks.
     for (QWidget *w : {static_cast<QWidget *>(FYLB), static_cast<QWidget *>(Panel1),
                        static_cast<QWidget *>(ZILB), static_cast<QWidget *>(NOLB)})
@@ -39,14 +26,8 @@ Tsendsongform::Tsendsongform() : ui(std::make_unique<Ui::Tsendsongform>())
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &Tsendsongform::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, lum::guarded([this] { Timer1Timer(); }));
     Timer1->start();
-}
-
-Tsendsongform::~Tsendsongform()
-{
-    if (sendsongform == this)
-        sendsongform = nullptr;
 }
 
 void Tsendsongform::showEvent(QShowEvent *event)

@@ -38,7 +38,23 @@ void clearTerminationRequest();
 // The screen-wide cursor: Qt::WaitCursor for the hourglass, Qt::ArrowCursor for the default.
 void setScreenCursor(Qt::CursorShape shape);
 
+// The hourglass for as long as it lives; the default cursor again however the work ends.
+class BusyCursor {
+public:
+    BusyCursor() { setScreenCursor(Qt::WaitCursor); }
+    ~BusyCursor() { setScreenCursor(Qt::ArrowCursor); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
 void handleCurrentException();
+
+// A handler as the connections take it: what it throws is reported where it returns, so that no
+// exception travels through Qt's own frames.
+template <typename F> auto guarded(F f)
+{
+    return [f = std::move(f)]() { reportingErrors(f); };
+}
 
 template <typename F> void reportingErrors(F &&f)
 {

@@ -20,6 +20,12 @@ QString cleanName(QString name)
     return name;
 }
 
+// A null text reaches the driver as SQL NULL; what the windows write or pass is always a text.
+QString emptyIfNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QString driverMessage(const QSqlError &e)
 {
     QString text = e.databaseText().trimmed();
@@ -550,7 +556,7 @@ void DataSet::setFieldText(const QString &name, const QString &text)
     const int c = fieldIndex(name);
     if (m_state != DataSetState::Insert && m_state != DataSetState::Edit)
         throw DatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
-    m_buffer[c] = text;
+    m_buffer[c] = emptyIfNull(text);
     m_assigned[c] = true;
 }
 
@@ -763,7 +769,8 @@ void Query::setParameter(const QString &name, const QVariant &value)
 {
     for (auto &p : m_params)
         if (p.first.compare(name, Qt::CaseInsensitive) == 0) {
-            p.second = value;
+            p.second = value.metaType() == QMetaType::fromType<QString>() ? QVariant(emptyIfNull(value.toString()))
+                                                                           : value;
             return;
         }
     throw DatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));

@@ -1,4 +1,6 @@
 #include "look.h"
+#include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 namespace lum {
@@ -42,6 +44,25 @@ void setBackground(QWidget *w, const QColor &c)
     p.setColor(QPalette::Window, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+void applyPixelSizes(QWidget *form)
+{
+    QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    widgets.prepend(form);
+    for (QWidget *w : widgets) {
+        bool ok = false;
+        const int px = w->property("pixelSize").toInt(&ok);
+        if (ok && px > 0)
+            setPixelFont(w, px);
+    }
+}
+
+void maximise(QWidget *w)
+{
+    if (QScreen *screen = w->screen())
+        w->setGeometry(screen->availableGeometry());
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
 }
 
 } // namespace lum

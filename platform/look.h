@@ -16,4 +16,11 @@ void setTextColour(QWidget *w, const QColor &c);
 // A filled background in that colour.
 void setBackground(QWidget *w, const QColor &c);
 
+// The forms give fonts in pixels, which a Designer font cannot hold: a widget of a form whose
+// dynamic property "pixelSize" is set gets its font at that size. Called after setupUi.
+void applyPixelSizes(QWidget *form);
+
+// Maximised, and filling the screen's available area itself where no window manager maximises it.
+void maximise(QWidget *w);
+
 } // namespace lum

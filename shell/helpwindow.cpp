@@ -1,18 +1,13 @@
 #include "helpwindow.h"
-#include "ui_helpwindow.h"
 
-#include <QPlainTextEdit>
+#include "look.h"
 
 HelpWindow::HelpWindow(const QString &caption, const QSize &outerSize, const QStringList &lines)
-    : ui(std::make_unique<Ui::HelpWindow>())
 {
-    ui->setupUi(this);
-    ME1 = ui->ME1;
+    setupUi(this);
+    lum::applyPixelSizes(this);
     useCloseBoxOnly();
     setWindowTitle(caption);
-    QFont f = font();
-    f.setPixelSize(12);
-    setFont(f);
     // The text lies on the window's own face colour.
     QPalette p = ME1->palette();
     p.setColor(QPalette::Base, palette().color(QPalette::Button));
@@ -20,8 +15,6 @@ HelpWindow::HelpWindow(const QString &caption, const QSize &outerSize, const QSt
     ME1->setPlainText(lines.join(u'\n'));
     placeOuter(QPoint(96, 64), outerSize);
 }
-
-HelpWindow::~HelpWindow() = default;
 
 void HelpWindow::showEvent(QShowEvent *event)
 {

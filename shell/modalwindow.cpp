@@ -7,6 +7,12 @@ ModalWindow::ModalWindow(QWidget *parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+ModalWindow::~ModalWindow()
+{
+    if (m_forget)
+        m_forget();
+}
+
 void ModalWindow::useCloseBoxOnly()
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint

@@ -2,6 +2,9 @@
 #include <QDialog>
 #include <QPoint>
 #include <QSize>
+#include <functional>
+#include <type_traits>
+#include <utility>
 
 // The windows shown modally: parentless, deleted on close, and closed only by what they offer
 // themselves (Esc does not close them).
@@ -9,6 +12,10 @@ class ModalWindow : public QDialog {
     Q_OBJECT
 public:
     explicit ModalWindow(QWidget *parent = nullptr);
+    ~ModalWindow() override;
+
+    // Runs once, first thing when the window is destroyed.
+    void whenDestroyed(std::function<void()> f) { m_forget = std::move(f); }
 
 protected:
     // A fixed place on the screen and a size that counts the frame, as a designed window has.
@@ -25,4 +32,29 @@ private:
     QSize m_outer;
     bool m_placed = false;
     bool m_framed = false; // the size has been corrected for the window manager's frame
+    std::function<void()> m_forget;
 };
+
+namespace lum {
+
+// A window's life: created (owned by the application) into its global, which is cleared again
+// when the window is destroyed. The opener may fill the window's controls before showing it.
+template <typename W, typename... Args> W *createWindow(W *&global, Args &&...args)
+{
+    static_assert(std::is_base_of_v<ModalWindow, W>);
+    W *w = new W(std::forward<Args>(args)...);
+    global = w;
+    w->whenDestroyed([&global, w] {
+        if (global == w)
+            global = nullptr;
+    });
+    return w;
+}
+
+// Creates the window into its global and shows it modally; returns once it has closed.
+template <typename W> void showModal(W *&global)
+{
+    createWindow(global)->exec();
+}
+
+} // namespace lum

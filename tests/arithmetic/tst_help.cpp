@@ -1,3 +1,4 @@
+#include "modalwindow.h"
 #include "testmain.h"
 #include "ysmyhlp.h"
 
@@ -12,7 +13,7 @@ private slots:
 
 void TestHelp::showsTheFifteenLinesReadOnly()
 {
-    YSMYHLPForm = new TYSMYHLPForm();
+    lum::createWindow(YSMYHLPForm);
     TYSMYHLPForm *f = YSMYHLPForm;
     f->show();
     QCOMPARE(f->windowTitle(), QStringLiteral("使用说明"));

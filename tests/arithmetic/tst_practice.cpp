@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "flatbutton.h"
 #include "ysmain.h"
+#include "modalwindow.h"
 #include "testmain.h"
 #include "ysmyhlp.h"
 
@@ -65,7 +66,7 @@ void TestPractice::init()
     m_clock = std::make_unique<FakeClock>();
     m_player = std::make_unique<RecordingSoundPlayer>();
     m_t0 = m_clock->now();
-    YSMAINForm = new TYSMAINForm();
+    lum::createWindow(YSMAINForm);
     m_form = YSMAINForm;
     m_form->show();
 }

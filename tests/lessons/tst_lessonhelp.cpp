@@ -1,5 +1,6 @@
 // The literacy help window: its text to the blank, read-only but selectable, and its frame.
 #include "lessonhelp.h"
+#include "modalwindow.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ private slots:
             u""_qs,
         };
         QCOMPARE(expected.size(), 24);
-        QPointer<TMYHLPForm> help = MYHLPForm = new TMYHLPForm;
+        QPointer<TMYHLPForm> help = lum::createWindow(MYHLPForm);
         QCOMPARE(help->windowTitle(), QStringLiteral("使用方法"));
         QCOMPARE(help->ME1->toPlainText().split(u'\n'), expected);
         QCOMPARE(help->ME1->document()->blockCount(), 24);
@@ -50,7 +51,7 @@ private slots:
 
     void window()
     {
-        QPointer<TMYHLPForm> help = MYHLPForm = new TMYHLPForm;
+        QPointer<TMYHLPForm> help = lum::createWindow(MYHLPForm);
         const Qt::WindowFlags flags = help->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

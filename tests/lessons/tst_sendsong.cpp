@@ -2,6 +2,7 @@
 #include "fakes.h"
 #include "sendsong.h"
 #include "shared.h"
+#include "modalwindow.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ private:
 
 Tsendsongform *openPopup()
 {
-    sendsongform = new Tsendsongform;
+    lum::createWindow(sendsongform);
     sendsongform->ZILB->setText(QStringLiteral("一"));
     sendsongform->FYLB->setText(QStringLiteral("发音+词组: yi 一个"));
     return sendsongform;

@@ -5,11 +5,11 @@
 #include "dm.h"
 #include "fakes.h"
 #include "lessonhelp.h"
-#include "mainform.h"
 #include "sendsong.h"
 #include "shared.h"
 #include "szmain.h"
 #include "testdatabase.h"
+#include "modalwindow.h"
 #include "testmain.h"
 
 #include <QAbstractItemView>
@@ -52,7 +52,7 @@ class TestSzmain : public QObject {
     // of its character list.
     void openScreen()
     {
-        screen = szmainForm = new TszmainForm;
+        screen = lum::createWindow(szmainForm);
         connect(screen->ListView1->model(), &QAbstractItemModel::modelReset, this, [this] { ++reloads; });
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen));
@@ -102,6 +102,22 @@ private slots:
         QVERIFY(screen->ListView1->selectedItems().isEmpty());
         QVERIFY(!screen->ListView1->currentIndex().isValid());
         QVERIFY(player->plays.isEmpty());
+    }
+
+    // A load that the database refuses ends in one error report, and the cursor is normal again.
+    void failedLoad()
+    {
+        db = std::make_unique<TestDatabase>(TestDatabase::Empty);
+        db->exec(QStringLiteral("insert into ZJ values (1, '第一章'); drop table szSound;"));
+        MessageBoxRecorder boxes;
+        db->openDataModule(); // start-up reports the missing table too
+        boxes.boxes.clear();
+        openScreen();
+        QCOMPARE(screen->CB1->currentText(), QStringLiteral("第一章"));
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().flags, unsigned(lum::MB_OK | lum::MB_ICONSTOP));
+        QVERIFY(boxes.boxes.first().text.contains(QStringLiteral("szSound")));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void controls()
@@ -186,7 +202,7 @@ private slots:
     {
         openDatabase(TestDatabase::Sample);
         requireSample();
-        screen = szmainForm = new TszmainForm;
+        screen = lum::createWindow(szmainForm);
         QCOMPARE(screen->Sb1->panelText(1), QStringLiteral("  现在章节:"));
         screen->show();
         QTest::mouseClick(screen->DownSb, Qt::LeftButton);
@@ -211,7 +227,7 @@ private slots:
         QFETCH(QString, expected);
         FakeClock clock(now);
         openDatabase(TestDatabase::Empty);
-        screen = szmainForm = new TszmainForm;
+        screen = lum::createWindow(szmainForm);
         QCOMPARE(screen->Sb1->panelText(2), expected);
         QVERIFY(!screen->Sb1->panelText(0).isEmpty());
     }
@@ -347,29 +363,6 @@ private slots:
         QTest::mouseClick(screen->QuitSb, Qt::LeftButton);
         QCOMPARE(player->names(), QStringList{QString()});
         QVERIFY(!screen->isVisible());
-    }
-
-    // The main menu's button opens the screen modally through szmainForm; QuitSb returns to it.
-    void fromMainMenu()
-    {
-        openDatabase(TestDatabase::Sample);
-        requireSample();
-        auto menu = std::make_unique<TMainForm>();
-        menu->show();
-        bool modal = false;
-        QStringList shown;
-        QTimer::singleShot(0, this, [&] {
-            if (!szmainForm)
-                return;
-            modal = szmainForm->isModal() && szmainForm->isVisible();
-            shown = items(szmainForm->ListView1);
-            QTest::mouseClick(szmainForm->QuitSb, Qt::LeftButton);
-        });
-        QTest::mouseClick(menu->szsb, Qt::LeftButton);
-        QVERIFY(modal);
-        QCOMPARE(shown, firstChapter);
-        flushDeletes();
-        QCOMPARE(szmainForm, nullptr);
     }
 };
 

@@ -165,6 +165,31 @@ private slots:
         QVERIFY(m_query->parameterNames().isEmpty() && !m_query->active());
     }
 
+    // An empty label's or combo's text is a null QString: it is written and passed as "", never NULL.
+    void nullTextIsEmptyText()
+    {
+        m_db->exec(QStringLiteral("insert into szSound values (1, '一', 'yi', '', NULL)"));
+        m_query->setSql({QStringLiteral("select * from szSound where 章节=:zzj")});
+        m_query->setParameter(QStringLiteral("zzj"), QString());
+        m_query->open();
+        QCOMPARE(m_query->recordCount(), 1);
+
+        m_query->edit();
+        m_query->setFieldText(QStringLiteral("声音"), QString());
+        m_query->post();
+        m_query->append();
+        m_query->setFieldText(QStringLiteral("字号"), QStringLiteral("2"));
+        m_query->setFieldText(QStringLiteral("字名"), QStringLiteral("二"));
+        m_query->setFieldText(QStringLiteral("拼音词组"), QString());
+        m_query->setFieldText(QStringLiteral("章节"), QString());
+        m_query->setFieldText(QStringLiteral("声音"), QString());
+        m_query->post();
+        QCOMPARE(m_db->scalar(QStringLiteral("select group_concat(typeof(拼音词组) || typeof(章节) || typeof(声音)) "
+                                             "from szSound where 字号 = 2")).toString(),
+                 QStringLiteral("texttexttext"));
+        QCOMPARE(m_db->scalar(QStringLiteral("select count(*) from szSound where 声音 = ''")).toInt(), 2);
+    }
+
     void locate()
     {
         m_db->exec(QStringLiteral("insert into ZJ values (4, 'abcd')"));

@@ -1,17 +1,14 @@
 #pragma once
+#include "ui_mainform.h"
+
 #include <QRect>
 #include <QVector>
 #include <QWidget>
 
 class QLineEdit;
-class QLabel;
-class QFrame;
-class QToolButton;
-class TLabel3D;
-namespace Ui { class TMainForm; }
 
 // The main menu: the program's main window, borderless and maximised, open for the whole run.
-class TMainForm : public QWidget {
+class TMainForm : public QWidget, public Ui::TMainForm {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget *parent = nullptr);
@@ -19,23 +16,6 @@ public:
 
     // The integer entry check of the chapter and entry dialogs; uses no state of the window.
     bool CheckIntegerEdit(QLineEdit *edit);
-
-    QFrame *Panel2;
-    QLabel *Image1;
-    TLabel3D *XTLB;
-    TLabel3D *comlb;
-    TLabel3D *Label3D2;
-    TLabel3D *Label3D3;
-    TLabel3D *Label3D4;
-    TLabel3D *Label3D5;
-    TLabel3D *Label3D6;
-    QToolButton *szsb;
-    QToolButton *xssb;
-    QToolButton *xyysb;
-    QToolButton *SSSB;
-    QToolButton *ABOUTSB;
-    QToolButton *MINISB;
-    QToolButton *QuitSb;
 
 public slots:
     void szsbClick();
@@ -58,7 +38,6 @@ private:
     void FormDestroy();
     void placeControls();
 
-    Ui::TMainForm *ui;
     // Where each control sits on the design-sized menu; the group is centred on a larger screen.
     QVector<QPair<QWidget *, QRect>> m_design;
 };

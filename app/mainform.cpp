@@ -1,5 +1,4 @@
 #include "mainform.h"
-#include "ui_mainform.h"
 
 #include "about.h"
 #include "application.h"
@@ -12,75 +11,31 @@
 #include "szmain.h"
 #include "ysmain.h"
 #include "look.h"
+#include "modalwindow.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using lum::setTextColour;
-using lum::songFont;
-
 TMainForm *MainForm = nullptr;
 
 namespace {
 constexpr int designWidth = 800;
 constexpr int designHeight = 578;
-
-void style3D(TLabel3D *label, int px, const QColor &colour, bool italic = false, bool underline = false)
-{
-    label->setFont(songFont(px, true, italic, underline));
-    setTextColour(label, colour);
-    label->AssignBevel(bvLowered);
-    label->setTransparent(true);
-}
 } // namespace
 
-TMainForm::TMainForm(QWidget *parent) : QWidget(parent), ui(new Ui::TMainForm)
+TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
 {
     initPictures();
-    ui->setupUi(this);
-    Panel2 = ui->Panel2;
-    Image1 = ui->Image1;
-    XTLB = ui->XTLB;
-    comlb = ui->comlb;
-    Label3D2 = ui->Label3D2;
-    Label3D3 = ui->Label3D3;
-    Label3D4 = ui->Label3D4;
-    Label3D5 = ui->Label3D5;
-    Label3D6 = ui->Label3D6;
-    szsb = ui->szsb;
-    xssb = ui->xssb;
-    xyysb = ui->xyysb;
-    SSSB = ui->SSSB;
-    ABOUTSB = ui->ABOUTSB;
-    MINISB = ui->MINISB;
-    QuitSb = ui->QuitSb;
+    setupUi(this);
+    lum::applyPixelSizes(this);
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowState(Qt::WindowMaximized);
-    setFont(songFont(12));
-    setWindowTitle(QStringLiteral("Lumikids"));
+    lum::maximise(this);
     setWindowIcon(picture(QStringLiteral("icon")));
-
-    style3D(XTLB, 32, Qt::red);
-    style3D(comlb, 14, QColor(0, 128, 0), true, true);
-    for (TLabel3D *step : {Label3D2, Label3D3, Label3D4})
-        style3D(step, 21, Qt::blue);
-    for (TLabel3D *arrow : {Label3D5, Label3D6})
-        style3D(arrow, 56, Qt::black);
     comlb->setText(maker::name);
-    comlb->setMouseTracking(true);
     comlb->installEventFilter(this);
-
-    for (QToolButton *b : {szsb, xssb, xyysb, SSSB}) {
-        b->setFont(songFont(19, true));
-        setTextColour(b, Qt::black);
-    }
-    for (QToolButton *b : {ABOUTSB, MINISB, QuitSb}) {
-        b->setFont(songFont(12, true));
-        setTextColour(b, Qt::black);
-    }
 
     connect(szsb, &QToolButton::clicked, this, &TMainForm::szsbClick);
     connect(xssb, &QToolButton::clicked, this, &TMainForm::xssbClick);
@@ -100,43 +55,27 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent), ui(new Ui::TMainForm)
     Panel2->installEventFilter(this);
 }
 
-TMainForm::~TMainForm()
-{
-    FormDestroy();
-    delete ui;
-}
+TMainForm::~TMainForm() { FormDestroy(); }
 
 bool TMainForm::CheckIntegerEdit(QLineEdit *edit) { return ::CheckIntegerEdit(edit); }
 
-// The lesson windows are created parentless (owned by the application) and shown modally;
-// each frees itself on close and clears its own global.
-void TMainForm::szsbClick()
-{
-    szmainForm = new TszmainForm;
-    szmainForm->exec();
-}
+// The lesson windows are created parentless (owned by the application) into their globals and
+// shown modally; each frees itself on close.
+void TMainForm::szsbClick() { lum::showModal(szmainForm); }
 
 void TMainForm::xssbClick()
 {
-    // The poem lesson opens here: xsmainForm = new TxsmainForm(); xsmainForm->exec();
+    // The poem lesson opens here.
 }
 
 void TMainForm::xyysbClick()
 {
-    // The English lesson opens here: XYYMAINForm = new TXYYMAINForm(); XYYMAINForm->exec();
+    // The English lesson opens here.
 }
 
-void TMainForm::SSSBClick()
-{
-    YSMAINForm = new TYSMAINForm();
-    YSMAINForm->exec();
-}
+void TMainForm::SSSBClick() { lum::showModal(YSMAINForm); }
 
-void TMainForm::ABOUTSBClick()
-{
-    AboutForm = new TAboutForm();
-    AboutForm->exec();
-}
+void TMainForm::ABOUTSBClick() { lum::showModal(AboutForm); }
 
 void TMainForm::QuitSbClick()
 {

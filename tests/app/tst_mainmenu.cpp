@@ -7,6 +7,7 @@
 #include "mainform.h"
 #include "szmain.h"
 #include "testdatabase.h"
+#include "modalwindow.h"
 #include "testmain.h"
 #include "ysmain.h"
 
@@ -201,7 +202,7 @@ private slots:
 
     void aboutWindow()
     {
-        AboutForm = new TAboutForm();
+        lum::createWindow(AboutForm);
         QVERIFY(!AboutForm->parent());
         QVERIFY(AboutForm->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(AboutForm->size(), QSize(313, 323));
@@ -233,7 +234,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(int, key);
         QFETCH(bool, closes);
-        AboutForm = new TAboutForm();
+        lum::createWindow(AboutForm);
         QPointer<TAboutForm> about = AboutForm;
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about));
@@ -252,7 +253,7 @@ private slots:
 
     void aboutOk()
     {
-        AboutForm = new TAboutForm();
+        lum::createWindow(AboutForm);
         QPointer<TAboutForm> about = AboutForm;
         about->show();
         QTest::mouseClick(about->NextSb, Qt::LeftButton);
@@ -264,7 +265,7 @@ private slots:
     void aboutAddress()
     {
         ShellOpenRecorder shell;
-        AboutForm = new TAboutForm();
+        lum::createWindow(AboutForm);
         AboutForm->show();
         sendMouse(AboutForm->Label3, QEvent::MouseMove);
         QCOMPARE(AboutForm->Label3->cursor().shape(), Qt::PointingHandCursor);

@@ -1,0 +1,30 @@
+#include "lessonwindows.h"
+
+#include "lessonhelp.h"
+#include "modalwindow.h"
+#include "szmain.h"
+
+LessonModule::Windows literacyWindows()
+{
+    LessonModule::Windows w;
+    w.reloadScreen = [] {
+        if (szmainForm)
+            szmainForm->LoadChapters();
+    };
+    w.openHelp = [] { lum::showModal(MYHLPForm); };
+    return w;
+}
+
+LessonModule::Windows poemsWindows()
+{
+    LessonModule::Windows w;
+    w.openHelp = [] { lum::showModal(xsMYHLPForm); };
+    return w;
+}
+
+LessonModule::Windows englishWindows()
+{
+    LessonModule::Windows w;
+    w.openHelp = [] { lum::showModal(xyyMYHLPForm); };
+    return w;
+}
