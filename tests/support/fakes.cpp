@@ -29,6 +29,15 @@ MessageBoxRecorder::MessageBoxRecorder()
 }
 MessageBoxRecorder::~MessageBoxRecorder() { lum::setMessageBoxHandler({}); }
 
+FileDialogRecorder::FileDialogRecorder()
+{
+    lum::setOpenFileHandler([this](QWidget *, const lum::OpenFileRequest &r) {
+        requests.append(r);
+        return m_answers.isEmpty() ? QString() : m_answers.dequeue();
+    });
+}
+FileDialogRecorder::~FileDialogRecorder() { lum::setOpenFileHandler({}); }
+
 ShellOpenRecorder::ShellOpenRecorder()
 {
     lum::setShellOpenHandler([this](const QString &a) { opened << a; });

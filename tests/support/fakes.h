@@ -1,7 +1,9 @@
 #pragma once
 // The test seams: a clock that only moves when told, a sound player that records what it is
-// asked to play, message boxes answered from a script, and shell opens recorded.
+// asked to play, message boxes and open-file dialogs answered from a script, and shell opens
+// recorded.
 #include "clock.h"
+#include "filedialog.h"
 #include "messagebox.h"
 #include "sound.h"
 
@@ -60,6 +62,19 @@ public:
 
 private:
     QQueue<int> m_answers;
+};
+
+// Open-file dialogs answered from a script: each answer is a path, or a null string for a cancel.
+// Dialogs beyond the scripted answers are cancelled.
+class FileDialogRecorder {
+public:
+    FileDialogRecorder();
+    ~FileDialogRecorder();
+    void answer(const QString &path) { m_answers.enqueue(path); }
+    QList<lum::OpenFileRequest> requests;
+
+private:
+    QQueue<QString> m_answers;
 };
 
 class ShellOpenRecorder {
