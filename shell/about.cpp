@@ -19,6 +19,7 @@ TAboutForm::TAboutForm()
     lum::applyPixelSizes(this);
 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    keepOnScreen();
     setFixedSize(313, 323);
     // Its design position on the screen, asked for explicitly so that the window manager keeps it.
     move(244, 138);

@@ -1,6 +1,7 @@
 #include "modalwindow.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 ModalWindow::ModalWindow(QWidget *parent) : QDialog(parent)
 {
@@ -17,6 +18,20 @@ void ModalWindow::useCloseBoxOnly()
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    keepOnScreen();
+}
+
+void ModalWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (m_keepOnScreen && event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        // Not from inside the state change itself: the window manager is still busy with it.
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        });
 }
 
 void ModalWindow::placeOuter(const QPoint &topLeft, const QSize &outer)

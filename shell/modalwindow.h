@@ -17,14 +17,20 @@ public:
     // Runs once, first thing when the window is destroyed.
     void whenDestroyed(std::function<void()> f) { m_forget = std::move(f); }
 
+    // A window that offers no minimise box cannot be lost: a window manager that minimises it
+    // anyway sees it back at once, on top and with the focus, since the modal window behind it
+    // would otherwise refuse every click with nothing on screen to close.
+    void keepOnScreen() { m_keepOnScreen = true; }
+
 protected:
     // A fixed place on the screen and a size that counts the frame, as a designed window has.
     void placeOuter(const QPoint &topLeft, const QSize &outer);
-    // A title bar with the close box only.
+    // A title bar with the close box only; the window is kept on screen.
     void useCloseBoxOnly();
 
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void applyPlacement();
@@ -32,6 +38,7 @@ private:
     QSize m_outer;
     bool m_placed = false;
     bool m_framed = false; // the size has been corrected for the window manager's frame
+    bool m_keepOnScreen = false;
     std::function<void()> m_forget;
 };
 
