@@ -34,3 +34,12 @@ ShellOpenRecorder::ShellOpenRecorder()
     lum::setShellOpenHandler([this](const QString &a) { opened << a; });
 }
 ShellOpenRecorder::~ShellOpenRecorder() { lum::setShellOpenHandler({}); }
+
+OpenFileChooser::OpenFileChooser()
+{
+    lum::setOpenFileHandler([this](QWidget *, const lum::OpenFileRequest &request) {
+        requests.append(request);
+        return m_choices.isEmpty() ? QString() : m_choices.dequeue();
+    });
+}
+OpenFileChooser::~OpenFileChooser() { lum::setOpenFileHandler({}); }

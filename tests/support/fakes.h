@@ -1,7 +1,9 @@
 #pragma once
 // The test seams: a clock that only moves when told, a sound player that records what it is
-// asked to play, message boxes answered from a script, and shell opens recorded.
+// asked to play, message boxes and open-file dialogs answered from a script, and shell opens
+// recorded.
 #include "clock.h"
+#include "filedialog.h"
 #include "messagebox.h"
 #include "sound.h"
 
@@ -67,4 +69,16 @@ public:
     ShellOpenRecorder();
     ~ShellOpenRecorder();
     QStringList opened;
+};
+
+class OpenFileChooser {
+public:
+    // Installs itself until destroyed; dialogs beyond the scripted choices are cancelled.
+    OpenFileChooser();
+    ~OpenFileChooser();
+    void choose(const QString &path) { m_choices.enqueue(path); }
+    QList<lum::OpenFileRequest> requests;
+
+private:
+    QQueue<QString> m_choices;
 };
