@@ -36,7 +36,7 @@ int main(int argc, char **argv)
         p.drawPath(w);
     }
 
-    // Building blocks in the upper right, as on a kindergarten shelf.
+    // Building blocks in the lower right, clear of the title, the link and the buttons.
     const QColor blocks[] = {QColor(255, 135, 135), QColor(255, 212, 59), QColor(116, 192, 252)};
     const char *letters[] = {"A", "1", "字"};
     QFont f(QStringLiteral("AR PL UMing CN"));
@@ -44,7 +44,7 @@ int main(int argc, char **argv)
     f.setBold(true);
     p.setFont(f);
     for (int i = 0; i < 3; ++i) {
-        const QRectF r(W - 126 + i * 38, 28 + (i % 2) * 14, 32, 32);
+        const QRectF r(W - 136 + i * 40, 150 - (i % 2) * 16, 34, 34);
         p.setPen(QPen(blocks[i].darker(140), 2));
         p.setBrush(blocks[i]);
         p.drawRoundedRect(r, 5, 5);
