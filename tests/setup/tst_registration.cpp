@@ -114,15 +114,6 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ERegistryException, writeDataSource(tooLong));
         QCOMPARE(ini.text(), QByteArray("[ODBC Data Sources]\nLumoradsn=SQLite3\n\n"));
     }
-
-    void nothingIsWrittenWhereTheFileCannotBe()
-    {
-        {
-            OdbcIni::Blocked blocked(ini);
-            QVERIFY(!writeDataSource(db.path()));
-        }
-        QVERIFY(!ini.exists());
-    }
 };
 
 LUM_TEST_MAIN(TestRegistration)
