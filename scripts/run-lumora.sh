@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts Lumora on the sample library of a build folder: registers the data source Lumoradsn for
-# BUILD/sample-library/tavlo.mdb in a private unixODBC folder (BUILD/odbc), writes Lumora's setting into
-# BUILD/run/xdg, and runs Lumora in the library folder, where the arithmetic recordings are.
+# BUILD/sample-library/tavlo.mdb in a private unixODBC folder (BUILD/odbc) as Lumoset does, writes
+# Lumora's setting into BUILD/run/xdg, and runs Lumora in the library folder, where the arithmetic
+# recordings are.
 set -euo pipefail
 
 die() { echo "run-lumora: $*" >&2; exit 1; }
@@ -10,8 +11,10 @@ build=$(readlink -f "${1:-build}")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 library=$build/sample-library
 lumora=$build/bin/Lumora
+register=$build/bin/lumoset-register
 [[ -f $library/tavlo.mdb ]] || die "no sample library in $library: build first (make build)"
 [[ -x $lumora ]] || die "no Lumora in $build/bin: build first (make build)"
+[[ -x $register ]] || die "no lumoset-register in $build/bin: build first (make build)"
 
 # The SQLite 3 ODBC driver: the one the build found, else the one unixODBC knows as SQLite3.
 driver=$(sed -n 's/^SQLITE_ODBC_DRIVER:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
@@ -37,13 +40,8 @@ put "$odbc/odbcinst.ini" 0644 <<INI
 Description=SQLite3 ODBC Driver
 Driver=$driver
 INI
-# NoCreat: a missing database is an error, not a new empty one.
-put "$odbc/odbc.ini" 0644 <<INI
-[Lumoradsn]
-Driver=SQLite3
-Database=$library/tavlo.mdb
-NoCreat=1
-INI
+# The data source, written as Lumoset writes it.
+ODBCSYSINI=$odbc "$register" "$library/tavlo.mdb" || die "could not register the data source in $odbc"
 
 xdg=$build/run/xdg
 mkdir -p "$xdg/Lumikids"

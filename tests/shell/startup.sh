@@ -8,33 +8,11 @@ set -uo pipefail
 mode=$1 lumora=$(readlink -f "$2") sample=$(readlink -f "$3") driver=$4 conf=$5
 [[ -x $lumora && -f $sample/tavlo.mdb && -f $driver && -f $conf ]] || { echo "missing inputs" >&2; exit 1; }
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  local p
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    p=${pids[i]}
-    kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
-  done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xdisplay.sh"
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# A display of our own: Xvfb picks a free number and writes it to fd 5.
 W=1024 H=768
-Xvfb -displayfd 5 -screen 0 ${W}x${H}x24 -nolisten tcp 5>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-# The number is complete once its line ends; the display is ready once it answers.
-for _ in $(seq 200); do (($(wc -l <"$tmp/display") > 0)) && break; sleep 0.1; done
-(($(wc -l <"$tmp/display") > 0)) || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$tmp/display")
-for _ in $(seq 200); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>&1 | grep -q 'window id' || fail "openbox did not start: $(cat "$tmp/openbox.log")"
+start_display $W $H
 
 # A private unixODBC set-up with the data source on a copy of the sample library, and Lumora's
 # setting (the data-source password) where Qt's system settings are looked up.

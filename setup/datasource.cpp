@@ -1,0 +1,59 @@
+#include "datasource.h"
+#include "cp936.h"
+#include "registry.h"
+
+using lum::TRegistry;
+
+namespace {
+const QString driver = QStringLiteral("SQLite3");
+// The Access driver's name for the file, and the SQLite driver's.
+const QString pathValues[] = {QStringLiteral("DBQ"), QStringLiteral("Database")};
+} // namespace
+
+bool isDataFileName(const QString &path)
+{
+    if (lum::cp936Right(path, 9) != "tavlo.mdb")
+        return false;
+    for (const QString &name : pathValues)
+        if (!TRegistry::CanHold(name, path))
+            return false;
+    return true;
+}
+
+bool writeDataSource(const QString &path)
+{
+    TRegistry reg(lum::HKEY_LOCAL_MACHINE);
+    if (!reg.OpenKey(QStringLiteral("Software\\ODBC\\ODBC.INI\\ODBC Data Sources")))
+        return false;
+    reg.WriteString(QStringLiteral("Lumoradsn"), driver);
+    reg.CloseKey();
+
+    if (!reg.OpenKey(QStringLiteral("Software\\ODBC\\ODBC.INI\\Lumoradsn")))
+        return false;
+    for (const QString &name : pathValues)
+        reg.WriteString(name, path);
+    // Without it the driver makes an empty database where the file is missing.
+    reg.WriteInteger(QStringLiteral("NoCreat"), 1);
+    // Milliseconds that a statement waits on a database locked by another program.
+    reg.WriteInteger(QStringLiteral("Timeout"), 3000);
+    reg.WriteString(QStringLiteral("Description"), QStringLiteral("我的新数据源"));
+    reg.WriteString(QStringLiteral("Driver"), driver);
+    reg.WriteInteger(QStringLiteral("DriverId"), 25);
+    reg.WriteString(QStringLiteral("FIL"), QStringLiteral("Lumoradsn;"));
+    reg.WriteInteger(QStringLiteral("SafeTransaction"), 0);
+    reg.WriteString(QStringLiteral("UID"), QString());
+    const QByteArray no(1, '\0');
+    reg.WriteBinaryData(QStringLiteral("Exclusive"), no);
+    reg.WriteBinaryData(QStringLiteral("ReadOnly"), no);
+    reg.CloseKey();
+
+    if (!reg.OpenKey(QStringLiteral("Software\\ODBC\\ODBC.INI\\Lumoradsn\\Engines\\Jet")))
+        return false;
+    reg.WriteString(QStringLiteral("ImplicitCommitSync"), QStringLiteral("Yes"));
+    reg.WriteInteger(QStringLiteral("MaxBufferSize"), 512);
+    reg.WriteInteger(QStringLiteral("PageTimeout"), 10);
+    reg.WriteInteger(QStringLiteral("Threads"), 3);
+    reg.WriteString(QStringLiteral("UserCommitSync"), QStringLiteral("Yes"));
+    reg.CloseKey();
+    return true;
+}

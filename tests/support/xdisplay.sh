@@ -1,0 +1,30 @@
+# Sourced by the end-to-end checks: a temporary folder $tmp and the processes in $pids, both gone
+# on exit; fail MESSAGE; and start_display WIDTH HEIGHT, a display of our own (Xvfb, with openbox
+# so that maximising and modal windows work) in $DISPLAY.
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  local p
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    p=${pids[i]}
+    kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
+  done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_display() {
+  # Xvfb picks a free number and writes it to fd 5.
+  Xvfb -displayfd 5 -screen 0 "${1}x${2}x24" -nolisten tcp 5>"$tmp/display" 2>"$tmp/xvfb.log" &
+  pids+=($!)
+  # The number is complete once its line ends; the display is ready once it answers.
+  for _ in $(seq 200); do (($(wc -l <"$tmp/display") > 0)) && break; sleep 0.1; done
+  (($(wc -l <"$tmp/display") > 0)) || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+  export DISPLAY=:$(head -n 1 "$tmp/display")
+  for _ in $(seq 200); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>&1 | grep -q 'window id' || fail "openbox did not start: $(cat "$tmp/openbox.log")"
+}
