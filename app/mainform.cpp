@@ -3,6 +3,7 @@
 #include "about.h"
 #include "application.h"
 #include "label3d.h"
+#include "linklabel.h"
 #include "maker.h"
 #include "messagebox.h"
 #include "pictures.h"
@@ -14,7 +15,6 @@
 #include "modalwindow.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,7 +35,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     lum::maximise(this);
     setWindowIcon(picture(QStringLiteral("icon")));
     comlb->setText(maker::name);
-    comlb->installEventFilter(this);
+    lum::makeLink(comlb, [this] { comlbMouseMove(); }, [this] { comlbClick(); });
 
     connect(szsb, &QToolButton::clicked, this, &TMainForm::szsbClick);
     connect(xssb, &QToolButton::clicked, this, &TMainForm::xssbClick);
@@ -96,17 +96,8 @@ void TMainForm::comlbMouseMove() { comlb->setCursor(Qt::PointingHandCursor); }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Panel2 && event->type() == QEvent::Resize) {
+    if (watched == Panel2 && event->type() == QEvent::Resize)
         placeControls();
-    } else if (watched == comlb) {
-        if (event->type() == QEvent::MouseMove) {
-            comlbMouseMove();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() == Qt::LeftButton && comlb->rect().contains(me->position().toPoint()))
-                comlbClick();
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,17 +1,16 @@
 #include "setupform.h"
-#include "ui_setupform.h"
 
 #include "application.h"
 #include "datasource.h"
 #include "fileattributes.h"
 #include "label3d.h"
+#include "linklabel.h"
 #include "look.h"
 #include "maker.h"
 #include "messagebox.h"
 #include "shellopen.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 using lum::messageBox;
@@ -32,35 +31,20 @@ static void initSetupPictures()
     (void)registered;
 }
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(new Ui::TForm1)
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     initSetupPictures();
-    ui->setupUi(this);
-    Panel1 = ui->Panel1;
-    Image1 = ui->Image1;
-    Label3D1 = ui->Label3D1;
-    Label5 = ui->Label5;
-    GoSb = ui->GoSb;
-    Closesb = ui->Closesb;
+    setupUi(this);
+    lum::applyPixelSizes(this);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     resize(382, 222);
     // Its design position on the screen, asked for explicitly so that the window manager keeps it.
     move(212, 176);
-    setFont(lum::songFont(12));
 
-    lum::setBackground(Panel1, QColor(239, 233, 224));
-    Label3D1->AssignBevel(bvShadow);
-    Label3D1->setTransparent(true);
-    Label3D1->setFont(lum::songFont(16, true));
     Label5->setText(QStringLiteral("%1  %2").arg(maker::name, maker::website));
-    Label5->setFont(lum::songFont(14, true));
-    lum::setTextColour(Label5, Qt::blue);
-    Label5->setMouseTracking(true);
-    Label5->installEventFilter(this);
-    for (QToolButton *b : {GoSb, Closesb})
-        b->setFont(lum::songFont(12));
+    lum::makeLink(Label5, [this] { Label5MouseMove(); }, [this] { Label5Click(); });
 
     op1.defaultExtension = QStringLiteral("*.mdb");
     op1.filter = QStringLiteral("*.mdb|*.mdb");
@@ -75,11 +59,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(new Ui::TForm1)
     Panel1->installEventFilter(this);
 }
 
-TForm1::~TForm1()
-{
-    FormDestroy();
-    delete ui;
-}
+TForm1::~TForm1() { FormDestroy(); }
 
 bool TForm1::WriteDataSource(const QString &path) { return writeDataSource(path); }
 
@@ -119,29 +99,14 @@ void TForm1::ClosesbClick()
     });
 }
 
-void TForm1::Label5Click()
-{
-    lum::reportingErrors([] { lum::shellOpen(maker::website); });
-}
+void TForm1::Label5Click() { lum::shellOpen(maker::website); }
 
-void TForm1::Label5MouseMove()
-{
-    lum::reportingErrors([this] { Label5->setCursor(Qt::PointingHandCursor); });
-}
+void TForm1::Label5MouseMove() { Label5->setCursor(Qt::PointingHandCursor); }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Panel1 && event->type() == QEvent::Resize) {
+    if (watched == Panel1 && event->type() == QEvent::Resize)
         Image1->setGeometry(Panel1->rect());
-    } else if (watched == Label5) {
-        if (event->type() == QEvent::MouseMove) {
-            Label5MouseMove();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() == Qt::LeftButton && Label5->rect().contains(me->position().toPoint()))
-                Label5Click();
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 

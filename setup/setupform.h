@@ -1,15 +1,11 @@
 #pragma once
 #include "filedialog.h"
+#include "ui_setupform.h"
+
 #include <QWidget>
 
-class QFrame;
-class QLabel;
-class QToolButton;
-class TLabel3D;
-namespace Ui { class TForm1; }
-
 // Lumoset's one window: 建立连接 picks the lesson database and registers the data source for it.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
@@ -18,12 +14,6 @@ public:
     // The registration of the chosen database; uses nothing of the window.
     static bool WriteDataSource(const QString &path);
 
-    QFrame *Panel1;
-    QLabel *Image1;
-    TLabel3D *Label3D1;
-    QLabel *Label5;
-    QToolButton *GoSb;
-    QToolButton *Closesb;
     // The open dialog; it offers the last chosen name again.
     lum::OpenFileRequest op1;
 
@@ -40,8 +30,6 @@ protected:
 private:
     void FormClose();
     void FormDestroy();
-
-    Ui::TForm1 *ui;
 };
 
 extern TForm1 *Form1;

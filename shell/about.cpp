@@ -1,13 +1,13 @@
 #include "about.h"
 
 #include "flatbutton.h"
+#include "linklabel.h"
 #include "maker.h"
 #include "pictures.h"
 #include "shellopen.h"
 #include "look.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 TAboutForm *AboutForm = nullptr;
 
@@ -25,6 +25,7 @@ TAboutForm::TAboutForm()
     move(244, 138);
 
     Label3->setText(maker::website);
+    lum::makeLink(Label3, [this] { Label3MouseMove(); }, [this] { Label3Click(); });
     Image2->setScaledContents(false);
     Image2->setPixmap(picture(QStringLiteral("icon")).pixmap(32, 32));
 
@@ -60,15 +61,6 @@ bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && FormKeyPress(static_cast<QKeyEvent *>(event)))
         return true;
-    if (watched == Label3) {
-        if (event->type() == QEvent::MouseMove) {
-            Label3MouseMove();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() == Qt::LeftButton && Label3->rect().contains(me->position().toPoint()))
-                Label3Click();
-        }
-    }
     return ModalWindow::eventFilter(watched, event);
 }
 
