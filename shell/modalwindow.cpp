@@ -1,5 +1,6 @@
 #include "modalwindow.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -27,6 +28,11 @@ void ModalWindow::changeEvent(QEvent *event)
     if (m_keepOnScreen && event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
         // Not from inside the state change itself: the window manager is still busy with it.
         QTimer::singleShot(0, this, [this] {
+            // A window manager that minimises a window with its whole group (openbox does) has
+            // minimised the windows behind it too: they come back with it, beneath it.
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w != this && w->isVisible() && (w->windowState() & Qt::WindowMinimized))
+                    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
             setWindowState(windowState() & ~Qt::WindowMinimized);
             show();
             raise();
