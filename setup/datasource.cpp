@@ -34,8 +34,10 @@ bool writeDataSource(const QString &path)
         reg.WriteString(name, path);
     // Without it the driver makes an empty database where the file is missing.
     reg.WriteInteger(QStringLiteral("NoCreat"), 1);
-    // Milliseconds that a statement waits on a database locked by another program.
-    reg.WriteInteger(QStringLiteral("Timeout"), 3000);
+    // How long a statement waits on a database that another program holds locked, in
+    // milliseconds. The driver waits this long twice for a statement (preparing it and running
+    // it), so a locked database is reported after about 3 s instead of freezing the program.
+    reg.WriteInteger(QStringLiteral("Timeout"), 1500);
     reg.WriteString(QStringLiteral("Description"), QStringLiteral("我的新数据源"));
     reg.WriteString(QStringLiteral("Driver"), driver);
     reg.WriteInteger(QStringLiteral("DriverId"), 25);

@@ -33,7 +33,7 @@ public:
     {
         const QByteArray p = path.toUtf8();
         return "[ODBC Data Sources]\nLumoradsn=SQLite3\n\n"
-               "[Lumoradsn]\nDBQ=" + p + "\nDatabase=" + p + "\nNoCreat=1\nTimeout=3000\n"
+               "[Lumoradsn]\nDBQ=" + p + "\nDatabase=" + p + "\nNoCreat=1\nTimeout=1500\n"
                "Description=我的新数据源\nDriver=SQLite3\nDriverId=25\nFIL=Lumoradsn;\nSafeTransaction=0\n"
                "UID=\nExclusive=00\nReadOnly=00\n\n"
                "[Lumoradsn\\Engines\\Jet]\nImplicitCommitSync=Yes\nMaxBufferSize=512\nPageTimeout=10\n"

@@ -45,7 +45,7 @@ private slots:
         const QByteArray p = otherPath().toUtf8();
         QCOMPARE(ini.text(), "[Other]\nDriver=SQLite3\nDatabase=/srv/other.db\n\n"
                              "[Lumoradsn]\nDriver=SQLite3\nTrace=Yes\nDBQ=" + p + "\nDatabase=" + p
-                                 + "\nNoCreat=1\nTimeout=3000\nDescription=我的新数据源\nDriverId=25\n"
+                                 + "\nNoCreat=1\nTimeout=1500\nDescription=我的新数据源\nDriverId=25\n"
                                    "FIL=Lumoradsn;\nSafeTransaction=0\nUID=\nExclusive=00\nReadOnly=00\n\n"
                                    "[ODBC Data Sources]\nLumoradsn=SQLite3\n\n"
                                    "[Lumoradsn\\Engines\\Jet]\nImplicitCommitSync=Yes\nMaxBufferSize=512\n"

@@ -61,7 +61,7 @@ TestDatabase::TestDatabase(Content content)
     writeFile(dir + QStringLiteral("/odbcinst.ini"),
               "[SQLite3]\nDescription=SQLite 3 ODBC driver\nDriver=" LUM_SQLITE_ODBC_DRIVER "\n");
     writeFile(dir + QStringLiteral("/odbc.ini"),
-              "[Lumoradsn]\nDriver=SQLite3\nDatabase=" + QFile::encodeName(path()) + "\nTimeout=5000\nNoCreat=1\n");
+              "[Lumoradsn]\nDriver=SQLite3\nDatabase=" + QFile::encodeName(path()) + "\nNoCreat=1\nTimeout=1500\n");
     // A user data source of the same name must not hide this one.
     writeFile(dir + QStringLiteral("/user-odbc.ini"), QByteArray());
     qputenv("ODBCSYSINI", QFile::encodeName(dir));
@@ -139,6 +139,19 @@ QVariant TestDatabase::scalar(const QString &sql) const
     }
     sqlite3_finalize(st);
     return out;
+}
+
+TestDatabase::ExclusiveLock::ExclusiveLock(const QString &path)
+{
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(m_db, "begin exclusive", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("TestDatabase: cannot lock: ") + sqlite3_errmsg(m_db));
+}
+
+TestDatabase::ExclusiveLock::~ExclusiveLock()
+{
+    sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_close(m_db);
 }
 
 Tdm *TestDatabase::openDataModule()

@@ -45,6 +45,20 @@ public:
     void exec(const QString &sql) const;
     QVariant scalar(const QString &sql) const;
 
+    // Another program holding the file: BEGIN EXCLUSIVE on a connection of its own, released when
+    // the lock is destroyed.
+    class ExclusiveLock {
+    public:
+        explicit ExclusiveLock(const QString &path);
+        ~ExclusiveLock();
+        ExclusiveLock(const ExclusiveLock &) = delete;
+        ExclusiveLock &operator=(const ExclusiveLock &) = delete;
+
+    private:
+        struct sqlite3 *m_db = nullptr;
+    };
+    std::unique_ptr<ExclusiveLock> lockExclusive() const { return std::make_unique<ExclusiveLock>(path()); }
+
     // Creates the data module `dm` on this database, as start-up does; deleted with this object.
     Tdm *openDataModule();
 
