@@ -246,8 +246,69 @@ void Connection::close()
     m_primaryKeys.clear();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (m_inTransaction)
+            db.rollback();
+        m_inTransaction = false;
         db.close();
     }
+}
+
+void Connection::beginTrans()
+{
+    if (!connected())
+        throw DatabaseError(QStringLiteral("Operation is not allowed when the connection is closed"));
+    if (m_inTransaction)
+        throw DatabaseError(QStringLiteral("A transaction is already active on this connection"));
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        throw DatabaseError(driverMessage(db.lastError()));
+    m_inTransaction = true;
+}
+
+void Connection::commitTrans()
+{
+    if (!m_inTransaction)
+        throw DatabaseError(QStringLiteral("No transaction is active"));
+    QSqlDatabase db = database();
+    // A commit that fails leaves the transaction open for the caller's roll back.
+    if (!db.commit())
+        throw DatabaseError(driverMessage(db.lastError()));
+    m_inTransaction = false;
+}
+
+void Connection::rollbackTrans()
+{
+    if (!m_inTransaction)
+        throw DatabaseError(QStringLiteral("No transaction is active"));
+    QSqlDatabase db = database();
+    bool rolledBack = db.rollback();
+    QString rollbackError;
+    if (!rolledBack) {
+        // Where the database has rolled back by itself (a full disk, a trigger's
+        // RAISE(ROLLBACK)), the SQLite driver's roll back fails and leaves the connection in
+        // manual commit, holding a transaction it no longer has. One begun anew rolls back.
+        rollbackError = driverMessage(db.lastError());
+        QSqlQuery begin(db);
+        rolledBack = begin.exec(QStringLiteral("BEGIN")) && db.rollback();
+    }
+    m_inTransaction = false;
+    // Every dataset is reopened even when one fails; one that cannot be read again stays closed.
+    QString reopenError;
+    for (DataSet *ds : std::as_const(m_dataSets)) {
+        if (!ds->active())
+            continue;
+        ds->close();
+        try {
+            ds->open();
+        } catch (const DatabaseError &e) {
+            if (reopenError.isEmpty())
+                reopenError = e.message();
+        }
+    }
+    if (!rolledBack)
+        throw DatabaseError(rollbackError);
+    if (!reopenError.isEmpty())
+        throw DatabaseError(reopenError);
 }
 
 bool Connection::connected() const
