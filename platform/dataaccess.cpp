@@ -177,6 +177,18 @@ bool isOdbcProvider(const QString &provider)
 
 int connectionCounter = 0;
 
+bool rollBack(QSqlDatabase db, QString &error)
+{
+    if (db.rollback())
+        return true;
+    // Where the database has rolled back by itself (a full disk, a trigger's RAISE(ROLLBACK)),
+    // the SQLite driver's roll back fails and leaves the connection in manual commit, holding a
+    // transaction that it no longer has. One begun anew rolls back and ends that.
+    error = driverMessage(db.lastError());
+    QSqlQuery begin(db);
+    return begin.exec(QStringLiteral("BEGIN")) && db.rollback();
+}
+
 } // namespace
 
 DatabaseError::DatabaseError(const QString &message)
@@ -246,8 +258,9 @@ void Connection::close()
     m_primaryKeys.clear();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        QString ignored;
         if (m_inTransaction)
-            db.rollback();
+            rollBack(db, ignored);
         m_inTransaction = false;
         db.close();
     }
@@ -280,17 +293,8 @@ void Connection::rollbackTrans()
 {
     if (!m_inTransaction)
         throw DatabaseError(QStringLiteral("No transaction is active"));
-    QSqlDatabase db = database();
-    bool rolledBack = db.rollback();
     QString rollbackError;
-    if (!rolledBack) {
-        // Where the database has rolled back by itself (a full disk, a trigger's
-        // RAISE(ROLLBACK)), the SQLite driver's roll back fails and leaves the connection in
-        // manual commit, holding a transaction it no longer has. One begun anew rolls back.
-        rollbackError = driverMessage(db.lastError());
-        QSqlQuery begin(db);
-        rolledBack = begin.exec(QStringLiteral("BEGIN")) && db.rollback();
-    }
+    const bool rolledBack = rollBack(database(), rollbackError);
     m_inTransaction = false;
     // Every dataset is reopened even when one fails; one that cannot be read again stays closed.
     QString reopenError;
