@@ -37,6 +37,9 @@ EditorGridModel *bindEditorGrid(QTableView *view, lum::DataSource *source, const
     QObject::connect(model, &QAbstractItemModel::modelReset, view, applyWidths);
     applyWidths();
 
+    // Rows as high as a line of the grid's font, as a data grid draws them.
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+
     // The title row: blue titles on the highlight-text colour.
     QHeaderView *titles = view->horizontalHeader();
     QPalette p = titles->palette();

@@ -59,11 +59,17 @@ const QString startEntries = QStringLiteral("1:第一章,2:第一章,3:ABC,4:ABC
 
 // What a dialog showed when a test looked at it.
 struct DialogState {
-    bool modal = false;
+    bool open = false; // shown modally
     bool addMode = false;
     QString number, name;
     QString focus; // object name of the dialog's focus widget
 };
+
+DialogState stateOf(ChapterDialog *d)
+{
+    return {d->isVisible() && d->isModal(), d->AddBtn->isVisibleTo(d), d->numed->text(), d->nameed->text(),
+            d->focusWidget() ? d->focusWidget()->objectName() : QString()};
+}
 
 } // namespace
 
@@ -142,8 +148,7 @@ class TestChapterEditor : public QObject {
             QPointer<ChapterDialog> d = lesson().dialog();
             if (!d || !d->isVisible())
                 return;
-            seen = {d->isModal(), d->AddBtn->isVisibleTo(d), d->numed->text(), d->nameed->text(),
-                    d->focusWidget() ? d->focusWidget()->objectName() : QString()};
+            seen = stateOf(d);
             if (f)
                 f(d);
             if (d && d->isVisible())
@@ -302,14 +307,14 @@ private slots:
             QCOMPARE(d->focusWidget(), static_cast<QWidget *>(d->nameed));
             d->numed->setFocus();
         });
-        QVERIFY(add.modal && add.addMode);
+        QVERIFY(add.open && add.addMode);
         QCOMPARE(add.number, QString());
         QCOMPARE(add.name, QString());
         QCOMPARE(add.focus, QStringLiteral("numed"));
 
         select(QStringLiteral("ABC"));
         const DialogState modify = onModifyDialog();
-        QVERIFY(modify.modal && !modify.addMode);
+        QVERIFY(modify.open && !modify.addMode);
         QCOMPARE(modify.number, QStringLiteral("2"));
         QCOMPARE(modify.name, QStringLiteral("ABC"));
         QCOMPARE(OldName, QStringLiteral("ABC"));
@@ -327,7 +332,7 @@ private slots:
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.center());
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, second.center());
         });
-        QVERIFY(seen.modal && !seen.addMode);
+        QVERIFY(seen.open && !seen.addMode);
         QCOMPARE(seen.name, QStringLiteral("ABC"));
 
         select(QStringLiteral("Spare"));
@@ -335,7 +340,7 @@ private slots:
         seen = onDialog([&] {
             QTest::mouseDClick(titles->viewport(), Qt::LeftButton, {}, QPoint(titles->sectionPosition(0) + 20, 5));
         });
-        QVERIFY(seen.modal && !seen.addMode);
+        QVERIFY(seen.open && !seen.addMode);
         QCOMPARE(seen.name, QStringLiteral("Spare"));
         QCOMPARE(OldName, QStringLiteral("Spare"));
     }
@@ -345,15 +350,15 @@ private slots:
         exec(QStringLiteral("delete from $entries; delete from $chapters;"));
         openList();
         QCOMPARE(list->db1->model()->rowCount(), 0);
-        QVERIFY(!onModifyDialog().modal);
-        QVERIFY(!onDialog([&] { QTest::mouseDClick(list->db1->viewport(), Qt::LeftButton, {}, QPoint(20, 20)); }).modal);
+        QVERIFY(!onModifyDialog().open);
+        QVERIFY(!onDialog([&] { QTest::mouseDClick(list->db1->viewport(), Qt::LeftButton, {}, QPoint(20, 20)); }).open);
         list->DelSb->click();
         QVERIFY(boxes->boxes.isEmpty());
         const DialogState add = onAddDialog([](ChapterDialog *d) {
             type(d, QStringLiteral("1"), QStringLiteral("头一章"));
             save(d);
         });
-        QVERIFY(add.modal && add.addMode);
+        QVERIFY(add.open && add.addMode);
         QCOMPARE(chapters(), QStringLiteral("1:头一章"));
         QCOMPARE(list->db1->model()->rowCount(), 1);
     }
@@ -397,16 +402,14 @@ private slots:
         openList();
         select(QStringLiteral("Spare"));
         DialogState after;
-        bool open = false;
         int rowWhileOpen = -1;
         onAddDialog([&](ChapterDialog *d) {
             type(d, number, name);
             save(d);
-            open = d->isVisible();
-            after = {true, true, d->numed->text(), d->nameed->text(),
-                     d->focusWidget() ? d->focusWidget()->objectName() : QString()};
+            after = stateOf(d);
             rowWhileOpen = list->db1->currentIndex().row();
         });
+        const bool open = after.open;
         QCOMPARE(boxTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty()) {
             QCOMPARE(boxes->boxes.first().caption, QStringLiteral("注意"));
@@ -471,22 +474,20 @@ private slots:
         const QString rest = entryRest();
         openList();
         select(QStringLiteral("ABC"));
-        bool open = false;
-        QString nameShown, focus;
+        DialogState after;
         onModifyDialog([&](ChapterDialog *d) {
             type(d, number, name);
             save(d);
-            open = d->isVisible();
-            nameShown = d->nameed->text();
-            focus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+            after = stateOf(d);
         });
+        const bool open = after.open;
         QCOMPARE(boxTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty())
             QCOMPARE(boxes->boxes.first().flags, unsigned(lum::MB_OK | lum::MB_ICONWARNING));
         QCOMPARE(open, !message.isEmpty());
         if (open) {
-            QCOMPARE(nameShown, nameAfter);
-            QCOMPARE(focus, message == takenMessage ? QStringLiteral("nameed") : QStringLiteral("numed"));
+            QCOMPARE(after.name, nameAfter);
+            QCOMPARE(after.focus, message == takenMessage ? QStringLiteral("nameed") : QStringLiteral("numed"));
             QCOMPARE(dm->ALLQuery->fieldText(QStringLiteral("章节")), QStringLiteral("ABC"));
         }
         QCOMPARE(chapters(), stored);
