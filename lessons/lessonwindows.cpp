@@ -1,5 +1,6 @@
 #include "lessonwindows.h"
 
+#include "chapterlist.h"
 #include "lessonhelp.h"
 #include "modalwindow.h"
 #include "szmain.h"
@@ -12,6 +13,7 @@ LessonModule::Windows literacyWindows()
             szmainForm->LoadChapters();
     };
     w.openHelp = [] { lum::showModal(MYHLPForm); };
+    w.openChapterList = [] { lum::showModal(ZJFORM); };
     return w;
 }
 
@@ -19,6 +21,7 @@ LessonModule::Windows poemsWindows()
 {
     LessonModule::Windows w;
     w.openHelp = [] { lum::showModal(xsMYHLPForm); };
+    w.openChapterList = [] { lum::showModal(XSZJForm); };
     return w;
 }
 
@@ -26,5 +29,6 @@ LessonModule::Windows englishWindows()
 {
     LessonModule::Windows w;
     w.openHelp = [] { lum::showModal(xyyMYHLPForm); };
+    w.openChapterList = [] { lum::showModal(XyyZJForm); };
     return w;
 }

@@ -177,6 +177,18 @@ bool isOdbcProvider(const QString &provider)
 
 int connectionCounter = 0;
 
+bool rollBack(QSqlDatabase db, QString &error)
+{
+    if (db.rollback())
+        return true;
+    // Where the database has rolled back by itself (a full disk, a trigger's RAISE(ROLLBACK)),
+    // the SQLite driver's roll back fails and leaves the connection in manual commit, holding a
+    // transaction that it no longer has. One begun anew rolls back and ends that.
+    error = driverMessage(db.lastError());
+    QSqlQuery begin(db);
+    return begin.exec(QStringLiteral("BEGIN")) && db.rollback();
+}
+
 } // namespace
 
 DatabaseError::DatabaseError(const QString &message)
@@ -246,8 +258,61 @@ void Connection::close()
     m_primaryKeys.clear();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        QString ignored;
+        if (m_inTransaction)
+            rollBack(db, ignored);
+        m_inTransaction = false;
         db.close();
     }
+}
+
+void Connection::beginTrans()
+{
+    if (!connected())
+        throw DatabaseError(QStringLiteral("Operation is not allowed when the connection is closed"));
+    if (m_inTransaction)
+        throw DatabaseError(QStringLiteral("A transaction is already active on this connection"));
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        throw DatabaseError(driverMessage(db.lastError()));
+    m_inTransaction = true;
+}
+
+void Connection::commitTrans()
+{
+    if (!m_inTransaction)
+        throw DatabaseError(QStringLiteral("No transaction is active"));
+    QSqlDatabase db = database();
+    // A commit that fails leaves the transaction open for the caller's roll back.
+    if (!db.commit())
+        throw DatabaseError(driverMessage(db.lastError()));
+    m_inTransaction = false;
+}
+
+void Connection::rollbackTrans()
+{
+    if (!m_inTransaction)
+        throw DatabaseError(QStringLiteral("No transaction is active"));
+    QString rollbackError;
+    const bool rolledBack = rollBack(database(), rollbackError);
+    m_inTransaction = false;
+    // Every dataset is reopened even when one fails; one that cannot be read again stays closed.
+    QString reopenError;
+    for (DataSet *ds : std::as_const(m_dataSets)) {
+        if (!ds->active())
+            continue;
+        ds->close();
+        try {
+            ds->open();
+        } catch (const DatabaseError &e) {
+            if (reopenError.isEmpty())
+                reopenError = e.message();
+        }
+    }
+    if (!rolledBack)
+        throw DatabaseError(rollbackError);
+    if (!reopenError.isEmpty())
+        throw DatabaseError(reopenError);
 }
 
 bool Connection::connected() const

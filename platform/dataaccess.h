@@ -42,8 +42,16 @@ public:
     QString provider() const;
 
     void open();  // throws DatabaseError
-    void close(); // closes every dataset first
+    void close(); // closes every dataset first; an open transaction is rolled back
     bool connected() const;
+
+    // One transaction at a time, as ADO's BeginTrans, CommitTrans and RollbackTrans: the posts
+    // in between reach the database as one commit or not at all. A roll back reopens every open
+    // dataset of the connection, so that none still shows a row that the database does not hold.
+    void beginTrans();
+    void commitTrans();
+    void rollbackTrans();
+    bool inTransaction() const { return m_inTransaction; }
 
     // The datasets attached to this connection, in the order they were attached.
     int dataSetCount() const;
@@ -62,6 +70,7 @@ private:
     QString m_connectionString;
     QString m_provider;
     bool m_loginPrompt = true;
+    bool m_inTransaction = false;
     QString m_name; // Qt's connection name
     QList<DataSet *> m_dataSets;
     QHash<QString, QStringList> m_primaryKeys; // by table name in lower case

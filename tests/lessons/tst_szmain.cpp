@@ -1,5 +1,6 @@
 // The literacy learning screen on the sample library: chapters, characters, navigation, status
 // bar, the character click and the tool bar.
+#include "chapterlist.h"
 #include "characterlist.h"
 #include "dataaccess.h"
 #include "dm.h"
@@ -355,7 +356,17 @@ private slots:
         QVERIFY(helpShown);
         flushDeletes();
         QCOMPARE(MYHLPForm, nullptr);
+        // So does the chapter list window.
+        bool chaptersShown = false;
+        QTimer::singleShot(0, this, [&] {
+            chaptersShown = ZJFORM && ZJFORM->isVisible() && ZJFORM->isModal();
+            if (ZJFORM)
+                ZJFORM->quitsb->click();
+        });
         QTest::mouseClick(screen->zjsb, Qt::LeftButton);
+        QVERIFY(chaptersShown);
+        flushDeletes();
+        QCOMPARE(ZJFORM, nullptr);
         QTest::mouseClick(screen->zsb, Qt::LeftButton);
         QVERIFY(player->plays.isEmpty());
         QVERIFY(screen->isVisible());

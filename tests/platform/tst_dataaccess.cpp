@@ -7,7 +7,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+#include <sql.h>
+#include <sqlext.h>
 #include <memory>
 
 namespace {
@@ -356,6 +359,133 @@ private slots:
         t.open();
         QCOMPARE(t.fieldNames(), (QStringList{"项目", "内容"}));
         QCOMPARE(t.fieldText(QStringLiteral("内容")), QStringLiteral("6.0"));
+    }
+
+    // The posts between BeginTrans and CommitTrans reach the file as one commit.
+    void transactionIsOneCommit()
+    {
+        openChapters();
+        m_connection->beginTrans();
+        QVERIFY(m_connection->inTransaction());
+        m_query->append();
+        m_query->setFieldText(QStringLiteral("章号"), QStringLiteral("7"));
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("新章"));
+        m_query->post();
+        m_query->first();
+        m_query->edit();
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("改名"));
+        m_query->post();
+        QCOMPARE(stored(), (QStringList{"1:ABC", "2:第二章", "3:第三章"})); // another reader sees nothing yet
+        m_query->close();
+        m_query->open(); // this connection sees its own writes
+        QCOMPARE(m_query->recordCount(), 4);
+        m_connection->commitTrans();
+        QVERIFY(!m_connection->inTransaction());
+        QCOMPARE(stored(), (QStringList{"1:改名", "2:第二章", "3:第三章", "7:新章"}));
+        // Afterwards every post is its own commit again.
+        m_query->last();
+        m_query->remove();
+        QCOMPARE(stored(), (QStringList{"1:改名", "2:第二章", "3:第三章"}));
+    }
+
+    // A roll back undoes every post since BeginTrans and reopens every open dataset of the
+    // connection from the file; a closed one stays closed. A refused statement may have undone
+    // itself (ABORT) or, as a full disk does, the whole transaction (ROLLBACK) already.
+    void rollbackReopensDataSets_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("after posts") << "";
+        QTest::newRow("after a refused post") << "abort";
+        QTest::newRow("after the database rolled back itself") << "rollback";
+    }
+
+    void rollbackReopensDataSets()
+    {
+        QFETCH(QString, refusal);
+        m_db->exec(QStringLiteral("insert into szSound values (1, '一', 'yi', 'ABC', '')"));
+        if (!refusal.isEmpty())
+            m_db->exec(QStringLiteral("create trigger refuse before update on ZJ when old.章号 = 3 "
+                                      "begin select raise(%1, 'refused'); end;").arg(refusal));
+        lum::Query entries, closed;
+        entries.setConnection(m_connection.get());
+        closed.setConnection(m_connection.get());
+        entries.setSql({QStringLiteral("select * from szSound")});
+        entries.open();
+        closed.setSql({QStringLiteral("select * from nosuch")});
+        openChapters();
+
+        m_connection->beginTrans();
+        m_query->append();
+        m_query->setFieldText(QStringLiteral("章号"), QStringLiteral("7"));
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("新章"));
+        m_query->post();
+        entries.edit();
+        entries.setFieldText(QStringLiteral("章节"), QStringLiteral("新章"));
+        entries.post();
+        m_query->setRecNo(2);
+        m_query->edit();
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("改名"));
+        QCOMPARE(failure([&] { m_query->post(); }).contains(QStringLiteral("refused")), !refusal.isEmpty());
+        QSignalSpy reloaded(m_query.get(), &lum::DataSet::dataChanged);
+        m_connection->rollbackTrans();
+        QVERIFY(!m_connection->inTransaction());
+        QVERIFY(reloaded.count() >= 1);
+        QCOMPARE(stored(), (QStringList{"1:ABC", "2:第二章", "3:第三章"}));
+        QCOMPARE(m_query->state(), lum::DataSetState::Browse);
+        QCOMPARE(m_query->recordCount(), 3);
+        QCOMPARE(m_query->recNo(), 0);
+        QCOMPARE(m_query->fieldText(QStringLiteral("章节")), QStringLiteral("ABC"));
+        QCOMPARE(entries.fieldText(QStringLiteral("章节")), QStringLiteral("ABC"));
+        QVERIFY(!closed.active());
+
+        // The connection is itself again: each post is its own commit, a new transaction rolls
+        // back, and the connection closes cleanly.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("disconnect|transaction")));
+        const auto appendChapter = [&](const QString &number) {
+            m_query->append();
+            m_query->setFieldText(QStringLiteral("章号"), number);
+            m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("章") + number);
+            m_query->post();
+        };
+        appendChapter(QStringLiteral("8"));
+        m_connection->beginTrans();
+        appendChapter(QStringLiteral("9"));
+        m_connection->rollbackTrans();
+        QCOMPARE(stored(), (QStringList{"1:ABC", "2:第二章", "3:第三章", "8:章8"}));
+        m_connection->close();
+    }
+
+    // A statement that the database refuses inside a transaction undoes only itself.
+    void refusedPostInsideTransaction()
+    {
+        openChapters();
+        m_connection->beginTrans();
+        const QStringList numbers = {"7", "2", "8"};
+        for (const QString &number : numbers) {
+            m_query->append();
+            m_query->setFieldText(QStringLiteral("章号"), number);
+            m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("章") + number);
+            if (!failure([&] { m_query->post(); }).isEmpty())
+                m_query->cancel();
+        }
+        m_connection->commitTrans();
+        QCOMPARE(stored(), (QStringList{"1:ABC", "2:第二章", "3:第三章", "7:章7", "8:章8"}));
+    }
+
+    void transactionMisuse()
+    {
+        QVERIFY(!failure([&] { m_connection->commitTrans(); }).isEmpty());
+        QVERIFY(!failure([&] { m_connection->rollbackTrans(); }).isEmpty());
+        m_connection->beginTrans();
+        QVERIFY(!failure([&] { m_connection->beginTrans(); }).isEmpty());
+        QVERIFY(m_connection->inTransaction());
+        // Closing the connection drops what the transaction wrote.
+        openChapters();
+        m_query->remove();
+        m_connection->close();
+        QVERIFY(!m_connection->inTransaction());
+        QCOMPARE(stored(), (QStringList{"1:ABC", "2:第二章", "3:第三章"}));
+        QVERIFY(!failure([&] { m_connection->beginTrans(); }).isEmpty());
     }
 
     void gridFollowsDataSet()

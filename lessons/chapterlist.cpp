@@ -1,0 +1,119 @@
+#include "chapterlist.h"
+
+#include "application.h"
+#include "chapterdialog.h"
+#include "dataaccess.h"
+#include "dm.h"
+#include "editorgrid.h"
+#include "look.h"
+#include "messagebox.h"
+#include "pictures.h"
+#include "shared.h"
+
+#include <QHeaderView>
+#include <QShowEvent>
+
+TZJFORM *ZJFORM = nullptr;
+TXSZJForm *XSZJForm = nullptr;
+TXyyZJForm *XyyZJForm = nullptr;
+
+ChapterListWindow::ChapterListWindow(const LessonModule &module) : m_module(module)
+{
+    setupUi(this);
+    lum::applyPixelSizes(this);
+    setWindowTitle(module.chapters.caption);
+    // A title bar without border icons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    lum::maximise(this);
+    const QPair<QToolButton *, const char *> pictures[] = {
+        {AddSb, "add"}, {ModifySb, "modify"}, {DelSb, "delete"}, {quitsb, "return"}};
+    for (const auto &[button, name] : pictures)
+        button->setIcon(picture(QString::fromLatin1(name)));
+
+    m_grid = bindEditorGrid(db1, dm->ALLQueryds,
+                            {{LessonModule::chapterNumberColumn, 60},
+                             {LessonModule::chapterNameColumn, 100, GridColumn::RedBold}});
+    // A double click anywhere in the grid, the title row included.
+    db1->viewport()->installEventFilter(this);
+    db1->horizontalHeader()->viewport()->installEventFilter(this);
+
+    connect(AddSb, &QAbstractButton::clicked, this, lum::guarded([this] { AddSbClick(); }));
+    connect(ModifySb, &QAbstractButton::clicked, this, lum::guarded([this] { ModifySbClick(); }));
+    connect(DelSb, &QAbstractButton::clicked, this, lum::guarded([this] { DelSbClick(); }));
+    connect(quitsb, &QAbstractButton::clicked, this, lum::guarded([this] { quitsbClick(); }));
+    // The close box is not offered, but a window manager can close the window all the same.
+    connect(this, &QDialog::finished, this, lum::guarded([this] { call(m_module.windows.reloadScreen); }));
+}
+
+void ChapterListWindow::showEvent(QShowEvent *event)
+{
+    ModalWindow::showEvent(event);
+    if (!event->spontaneous())
+        lum::reportingErrors([this] { FormShow(); });
+}
+
+bool ChapterListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick
+        && (watched == db1->viewport() || watched == db1->horizontalHeader()->viewport())) {
+        lum::reportingErrors([this] { ModifySbClick(); });
+        return true;
+    }
+    return ModalWindow::eventFilter(watched, event);
+}
+
+void ChapterListWindow::FormShow()
+{
+    putStatement(*dm->ALLQuery, m_module.chapterList);
+    putStatement(*dm->goQuery, m_module.allEntries);
+}
+
+void ChapterListWindow::AddSbClick()
+{
+    ChapterDialog *dialog = createChapterDialog(m_module.id);
+    dialog->ModifyBtn->hide();
+    dialog->exec();
+}
+
+void ChapterListWindow::ModifySbClick()
+{
+    lum::Query &q = *dm->ALLQuery;
+    if (q.isEmpty())
+        return;
+    ChapterDialog *dialog = createChapterDialog(m_module.id);
+    dialog->AddBtn->hide();
+    dialog->numed->setText(q.fieldText(LessonModule::chapterNumberColumn));
+    dialog->nameed->setText(q.fieldText(LessonModule::chapterNameColumn));
+    OldName = q.fieldText(LessonModule::chapterNameColumn);
+    dialog->exec();
+}
+
+void ChapterListWindow::DelSbClick()
+{
+    lum::Query &chapters = *dm->ALLQuery;
+    if (chapters.isEmpty())
+        return;
+    // The entries as the database holds them now, whatever goQuery held before.
+    lum::Query &entries = *dm->goQuery;
+    putStatement(entries, m_module.allEntries);
+    if (entries.locate(LessonModule::chapterNameColumn, chapters.fieldText(LessonModule::chapterNameColumn),
+                       lum::loCaseInsensitive)) {
+        lum::messageBox(this, m_module.chapters.deleteRefusal, QStringLiteral("注意"), lum::MB_OK | lum::MB_ICONWARNING);
+        return;
+    }
+    if (lum::messageBox(this, QStringLiteral("确定要进行删除操作吗?"), QStringLiteral("注意"),
+                        lum::MB_YESNO | lum::MB_ICONQUESTION)
+        == lum::IDNO)
+        return;
+    chapters.remove();
+    chapters.close();
+    chapters.open();
+}
+
+void ChapterListWindow::quitsbClick() { close(); }
+
+TZJFORM::TZJFORM() : ChapterListWindow(literacyModule()) { setObjectName(QStringLiteral("ZJFORM")); }
+
+TXSZJForm::TXSZJForm() : ChapterListWindow(poemsModule()) { setObjectName(QStringLiteral("XSZJForm")); }
+
+TXyyZJForm::TXyyZJForm() : ChapterListWindow(englishModule()) { setObjectName(QStringLiteral("XyyZJForm")); }

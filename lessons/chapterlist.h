@@ -1,0 +1,54 @@
+#pragma once
+#include "modalwindow.h"
+#include "modules.h"
+#include "ui_chapterlist.h"
+
+class EditorGridModel;
+
+// The chapter list window of a lesson's chapter editor: every chapter in a read-only grid, with
+// add and modify through the chapter dialog, and delete while no entry names the chapter.
+// However it closes, the learning screen reloads and shows its first chapter again.
+class ChapterListWindow : public ModalWindow, public Ui::ChapterListWindow {
+    Q_OBJECT
+public:
+    explicit ChapterListWindow(const LessonModule &module);
+
+    const LessonModule &module() const { return m_module; }
+    EditorGridModel *grid() const { return m_grid; }
+
+    void FormShow();
+    void AddSbClick();
+    void ModifySbClick();
+    void DelSbClick();
+    void quitsbClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const LessonModule &m_module;
+    EditorGridModel *m_grid;
+};
+
+class TZJFORM : public ChapterListWindow {
+    Q_OBJECT
+public:
+    TZJFORM();
+};
+
+class TXSZJForm : public ChapterListWindow {
+    Q_OBJECT
+public:
+    TXSZJForm();
+};
+
+class TXyyZJForm : public ChapterListWindow {
+    Q_OBJECT
+public:
+    TXyyZJForm();
+};
+
+extern TZJFORM *ZJFORM;
+extern TXSZJForm *XSZJForm;
+extern TXyyZJForm *XyyZJForm;

@@ -1,0 +1,60 @@
+#include "editorgrid.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+EditorGridModel::EditorGridModel(lum::DataSource *source, const QList<GridColumn> &columns, const QFont &font,
+                                 QObject *parent)
+    : lum::DataSetModel(source, parent), m_columns(columns), m_redBold(font)
+{
+    m_redBold.setBold(true);
+    QStringList fields;
+    for (const GridColumn &c : columns)
+        fields << c.field;
+    setColumns(fields);
+}
+
+QVariant EditorGridModel::data(const QModelIndex &index, int role) const
+{
+    const bool redBold = index.isValid() && m_columns.value(index.column()).look == GridColumn::RedBold;
+    if (redBold && role == Qt::FontRole)
+        return m_redBold;
+    if (redBold && role == Qt::ForegroundRole)
+        return QColor(Qt::red);
+    return lum::DataSetModel::data(index, role);
+}
+
+EditorGridModel *bindEditorGrid(QTableView *view, lum::DataSource *source, const QList<GridColumn> &columns)
+{
+    auto *model = new EditorGridModel(source, columns, view->font(), view);
+    model->bindView(view);
+    // A reset of the model (each open and close of the dataset) gives the columns their
+    // default width again.
+    const auto applyWidths = [view, columns] {
+        for (int i = 0; i < columns.size(); ++i)
+            view->setColumnWidth(i, columns[i].width);
+    };
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, applyWidths);
+    applyWidths();
+
+    // Rows as high as a line of the grid's font, as a data grid draws them.
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+
+    // The title row: blue titles on the highlight-text colour.
+    QHeaderView *titles = view->horizontalHeader();
+    QPalette p = titles->palette();
+    p.setColor(QPalette::Button, p.color(QPalette::HighlightedText));
+    p.setColor(QPalette::Window, p.color(QPalette::HighlightedText));
+    p.setColor(QPalette::ButtonText, Qt::blue);
+    titles->setPalette(p);
+    titles->setFont(view->font());
+    titles->setSectionResizeMode(QHeaderView::Interactive);
+    titles->setHighlightSections(false);
+
+    // The selection shows while the grid does not have the focus too.
+    QPalette grid = view->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        grid.setColor(QPalette::Inactive, role, grid.color(QPalette::Active, role));
+    view->setPalette(grid);
+    return model;
+}
