@@ -7,6 +7,7 @@
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <utility>
 
 namespace lum {
 namespace {
@@ -287,6 +288,8 @@ void Connection::commitTrans()
     if (!db.commit())
         throw DatabaseError(driverMessage(db.lastError()));
     m_inTransaction = false;
+    for (DataSet *ds : std::as_const(m_dataSets))
+        ds->m_readInTransaction = false;
 }
 
 void Connection::rollbackTrans()
@@ -296,10 +299,12 @@ void Connection::rollbackTrans()
     QString rollbackError;
     const bool rolledBack = rollBack(database(), rollbackError);
     m_inTransaction = false;
-    // Every dataset is reopened even when one fails; one that cannot be read again stays closed.
+    // Every dataset that read or wrote inside the transaction is reopened, even when one fails; one
+    // that cannot be read again stays closed. The others hold what they held before it began,
+    // which was stored; reading them again would only wait once more on a locked database.
     QString reopenError;
     for (DataSet *ds : std::as_const(m_dataSets)) {
-        if (!ds->active())
+        if (!ds->active() || !std::exchange(ds->m_readInTransaction, false))
             continue;
         ds->close();
         try {
@@ -409,6 +414,7 @@ void DataSet::open()
     m_buffer.clear();
     m_assigned.clear();
     m_state = DataSetState::Browse;
+    m_readInTransaction = m_connection->inTransaction();
     emit dataChanged();
     emit currentRowChanged(m_current);
 }
@@ -664,6 +670,8 @@ void DataSet::execWrite(const QString &sql, const QVariantList &values, bool mus
     if (mustTouchRow && q.numRowsAffected() == 0)
         throw DatabaseError(QStringLiteral("Row cannot be located for updating. "
                                            "Some values may have been changed since it was last read."));
+    if (m_connection->inTransaction())
+        m_readInTransaction = true;
 }
 
 void DataSet::writeInsert()

@@ -47,7 +47,8 @@ public:
 
     // One transaction at a time, as ADO's BeginTrans, CommitTrans and RollbackTrans: the posts
     // in between reach the database as one commit or not at all. A roll back reopens every open
-    // dataset of the connection, so that none still shows a row that the database does not hold.
+    // dataset that read or wrote inside the transaction, so that none still shows a row that the
+    // database does not hold.
     void beginTrans();
     void commitTrans();
     void rollbackTrans();
@@ -158,6 +159,7 @@ private:
     bool m_bof = true;
     QVector<QVariant> m_buffer;   // the pending row in insert or edit state
     QVector<bool> m_assigned;     // which columns of the buffer were assigned
+    bool m_readInTransaction = false; // opened or written inside the connection's transaction
 };
 
 class Table : public DataSet {

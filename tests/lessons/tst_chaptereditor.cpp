@@ -424,9 +424,9 @@ private slots:
             QCOMPARE(after.number, numberAfter);
             QCOMPARE(after.name, nameAfter);
             QCOMPARE(after.focus, focus);
-            // A listed name moves the list to its chapter; nothing else moves it from Spare
-            // but the roll back of a failed save, which reads the list again from the top.
-            const int expected = message == listedMessage ? 1 : message == saveMessage ? 0 : 2;
+            // A listed name moves the list to its chapter; nothing else moves it from Spare, not
+            // even a failed save, whose roll back finds nothing stored to read again.
+            const int expected = message == listedMessage ? 1 : 2;
             QCOMPARE(rowWhileOpen, expected);
             QCOMPARE(dm->ALLQuery->recNo(), expected);
             QCOMPARE(dm->ALLQuery->recordCount(), 3);

@@ -1,5 +1,7 @@
 // Another program holding a write lock on the lesson database: a short wait, then the standard
 // error report; once the lock is gone the same action works, and nothing was damaged.
+#include "chapterdialog.h"
+#include "chapterlist.h"
 #include "dataaccess.h"
 #include "dm.h"
 #include "fakes.h"
@@ -9,7 +11,10 @@
 #include "testmain.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
+#include <QToolButton>
 #include <memory>
 
 class TestLockedDatabase : public QObject {
@@ -54,6 +59,46 @@ private slots:
         QCOMPARE(screen->CB1->currentText(), QStringLiteral("第一章"));
         QCOMPARE(screen->ListView1->count(), 1);
         screen->close();
+        flushDeletes();
+        QCOMPARE(db->scalar(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
+    // The chapter dialog's save waits as briefly, reports its save error and stores nothing; the
+    // same save once the lock is gone stores the chapter.
+    void aSave()
+    {
+        MessageBoxRecorder boxes;
+        QPointer<TZJFORM> list = lum::createWindow(ZJFORM);
+        list->show();
+        qint64 waitedMs = -1;
+        QStringList seen;
+        QTimer::singleShot(0, this, [&] {
+            QPointer<TZJaddForm> dialog = ZJaddForm;
+            if (!dialog)
+                return;
+            dialog->numed->setText(QStringLiteral("2"));
+            dialog->nameed->setText(QStringLiteral("第二章"));
+            {
+                const auto lock = db->lockExclusive();
+                QElapsedTimer waited;
+                waited.start();
+                dialog->AddBtn->click();
+                waitedMs = waited.elapsed();
+            }
+            for (const auto &b : boxes.boxes)
+                seen << b.text;
+            if (dialog->isVisible())
+                dialog->AddBtn->click();
+            if (dialog && dialog->isVisible())
+                dialog->close();
+        });
+        list->AddSb->click();
+        QVERIFY2(waitedMs >= 0 && waitedMs < 5000, qPrintable(QString::number(waitedMs)));
+        QCOMPARE(seen, QStringList{QStringLiteral("储存出错,章号不能相同,请检查")});
+        QCOMPARE(boxes.boxes.size(), 1); // the second save went through
+        QCOMPARE(db->scalar(QStringLiteral("select group_concat(章节) from ZJ")).toString(),
+                 QStringLiteral("第一章,第二章"));
+        list->close();
         flushDeletes();
         QCOMPARE(db->scalar(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
     }
