@@ -2,6 +2,7 @@
 
 #include "lessonhelp.h"
 #include "modalwindow.h"
+#include "readingscreen.h"
 #include "szmain.h"
 
 LessonModule::Windows literacyWindows()
@@ -18,6 +19,10 @@ LessonModule::Windows literacyWindows()
 LessonModule::Windows poemsWindows()
 {
     LessonModule::Windows w;
+    w.reloadScreen = [] {
+        if (xsmainForm)
+            xsmainForm->LoadChapters();
+    };
     w.openHelp = [] { lum::showModal(xsMYHLPForm); };
     return w;
 }
@@ -25,6 +30,10 @@ LessonModule::Windows poemsWindows()
 LessonModule::Windows englishWindows()
 {
     LessonModule::Windows w;
+    w.reloadScreen = [] {
+        if (XYYMAINForm)
+            XYYMAINForm->LoadChapters();
+    };
     w.openHelp = [] { lum::showModal(xyyMYHLPForm); };
     return w;
 }
