@@ -38,7 +38,8 @@ void EntryTree::keyPressEvent(QKeyEvent *event)
 void EntryTree::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
-    if (!itemAt(event->position().toPoint())) {
+    // Only the left button on a node picks it.
+    if (!m_pressed || !itemAt(event->position().toPoint())) {
         setFocus(Qt::MouseFocusReason);
         event->accept();
         return;

@@ -3,7 +3,7 @@
 
 // The entries of a reading lesson as top-level nodes. A click and a double click anywhere in the
 // tree are reported, and so is every key before the tree handles it itself. A click on the free
-// area below the nodes leaves the selection alone, as the tree of the platform does.
+// area below the nodes, or with another button than the left, leaves the selection alone.
 class EntryTree : public QTreeWidget {
     Q_OBJECT
 public:

@@ -442,6 +442,9 @@ private slots:
         QVERIFY(!screen->Tree1->itemAt(free));
         QTest::mouseClick(screen->Tree1->viewport(), Qt::LeftButton, {}, free);
         verifyShown(entries[4]);
+        // So does a right click on another entry.
+        QTest::mouseClick(screen->Tree1->viewport(), Qt::RightButton, {}, nodeCentre(1));
+        verifyShown(entries[4]);
         QVERIFY(boxes->boxes.isEmpty());
     }
 
