@@ -7,6 +7,7 @@
 #include "maker.h"
 #include "messagebox.h"
 #include "pictures.h"
+#include "readingscreen.h"
 #include "shared.h"
 #include "shellopen.h"
 #include "szmain.h"
@@ -63,15 +64,9 @@ bool TMainForm::CheckIntegerEdit(QLineEdit *edit) { return ::CheckIntegerEdit(ed
 // shown modally; each frees itself on close.
 void TMainForm::szsbClick() { lum::showModal(szmainForm); }
 
-void TMainForm::xssbClick()
-{
-    // The poem lesson opens here.
-}
+void TMainForm::xssbClick() { lum::showModal(xsmainForm); }
 
-void TMainForm::xyysbClick()
-{
-    // The English lesson opens here.
-}
+void TMainForm::xyysbClick() { lum::showModal(XYYMAINForm); }
 
 void TMainForm::SSSBClick() { lum::showModal(YSMAINForm); }
 

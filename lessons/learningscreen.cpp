@@ -91,7 +91,6 @@ void LearningStatusBar::showStatus(const QString &chapter)
 LearningScreen::LearningScreen(const LessonModule &module) : m_module(module)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    lum::maximise(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -100,6 +99,8 @@ LearningScreen::LearningScreen(const LessonModule &module) : m_module(module)
 
 void LearningScreen::bindSharedPieces(QFrame *panel1, LearningStatusBar *sb1)
 {
+    // After the subclass's form has set its design size, which would undo it.
+    lum::maximise(this);
     Ui::LessonTopBar::setupUi(panel1);
     lum::applyPixelSizes(panel1);
     m_sb1 = sb1;
@@ -147,6 +148,15 @@ void LearningScreen::fillChapters()
         chapters << q.fieldText(LessonModule::chapterNameColumn);
     CB1->addItems(chapters);
     CB1->setCurrentIndex(chapters.isEmpty() ? -1 : 0);
+}
+
+void LearningScreen::locateEntry(const QString &name, int position)
+{
+    lum::Query &q = *dm->ALLQuery;
+    if (name.isEmpty())
+        q.setRecNo(position);
+    else
+        q.locate(m_module.nameColumn, name, lum::loCaseInsensitive);
 }
 
 void LearningScreen::ShowStatus() { m_sb1->showStatus(CB1->currentText()); }

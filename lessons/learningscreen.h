@@ -57,10 +57,14 @@ public:
 protected:
     // The screen's global; the navigation and the show reach the loads through it.
     virtual LearningScreen *instance() const = 0;
-    // Fills the top bar, runs FormCreate's status and starts Timer1.
+    // Maximises the screen, fills the top bar, runs FormCreate's status and starts Timer1.
     void bindSharedPieces(QFrame *panel1, LearningStatusBar *sb1);
     // Refills CB1 with the module's chapters in number order and chooses the first.
     void fillChapters();
+    // Makes an entry of the chosen chapter the current row of ALLQuery: the first in number order
+    // with that name, letter case ignored. An empty name cannot tell rows apart, so its row is
+    // the one at the entry's position in the list, which holds the rows in the same order.
+    void locateEntry(const QString &name, int position);
     void showEvent(QShowEvent *event) override;
     // The poem and English screens stop any sound before the top bar opens a window.
     bool m_stopSoundBeforeOpening = false;

@@ -3,6 +3,7 @@
 #include "chapterlist.h"
 #include "lessonhelp.h"
 #include "modalwindow.h"
+#include "readingscreen.h"
 #include "szmain.h"
 
 LessonModule::Windows literacyWindows()
@@ -20,6 +21,10 @@ LessonModule::Windows literacyWindows()
 LessonModule::Windows poemsWindows()
 {
     LessonModule::Windows w;
+    w.reloadScreen = [] {
+        if (xsmainForm)
+            xsmainForm->LoadChapters();
+    };
     w.openHelp = [] { lum::showModal(xsMYHLPForm); };
     w.openChapterList = [] { lum::showModal(XSZJForm); };
     return w;
@@ -28,6 +33,10 @@ LessonModule::Windows poemsWindows()
 LessonModule::Windows englishWindows()
 {
     LessonModule::Windows w;
+    w.reloadScreen = [] {
+        if (XYYMAINForm)
+            XYYMAINForm->LoadChapters();
+    };
     w.openHelp = [] { lum::showModal(xyyMYHLPForm); };
     w.openChapterList = [] { lum::showModal(XyyZJForm); };
     return w;

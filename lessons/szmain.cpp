@@ -49,8 +49,8 @@ void TszmainForm::ListView1Click()
     if (ListView1->count() == 0 || selected.isEmpty())
         return;
     const LessonModule &m = module();
-    lum::Query &q = *dm->ALLQuery;
-    q.locate(m.nameColumn, selected.first()->text(), lum::loCaseInsensitive);
+    locateEntry(selected.first()->text(), ListView1->row(selected.first()));
+    const lum::Query &q = *dm->ALLQuery;
     CurCharName = q.fieldText(m.nameColumn);
     CurCharPinyin = QStringLiteral("发音+词组: ") + q.fieldText(m.contentColumn);
     SoundFile = q.fieldText(LessonModule::soundColumn);

@@ -1,10 +1,12 @@
 #include "fakes.h"
+#include "readingscreen.h"
 #include "szmain.h"
 #include "testdatabase.h"
 #include "flatbutton.h"
 #include "mainform.h"
 #include "modalwindow.h"
 #include "testmain.h"
+#include "viewtexts.h"
 #include "ysmain.h"
 
 #include <QLabel>
@@ -16,14 +18,6 @@
 #include <memory>
 
 namespace {
-QStringList items(QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 } // namespace
 
@@ -78,28 +72,53 @@ private slots:
         delete MainForm;
     }
 
-    // The main menu's button opens the screen modally through szmainForm; QuitSb returns to it.
-    void literacyFromMainMenu()
+    // Each lesson button opens its screen modally through the screen's global, on the first
+    // chapter's entries; QuitSb returns to the menu.
+    void lessonFromMainMenu_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("literacy") << "szsb"
+                                  << QStringList{"一", "二", "三", "人", "口", "大", "小", "山", "水", "火", "上", "下"};
+        QTest::newRow("poems") << "xssb" << QStringList{"静夜思", "春晓", "登鹳雀楼", "悯农", "江雪", "古朗月行"};
+        QTest::newRow("English") << "xyysb"
+                                 << QStringList{"FATHER", "MOTHER", "BROTHER", "SISTER", "GRANDFATHER", "GRANDMOTHER",
+                                                "BABY", "TEACHER", "FRIEND", "APPLE", "BANANA", "DOG", "CAT", "BIRD"};
+    }
+    void lessonFromMainMenu()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, shown);
         if (!db->hasSampleRows())
             QSKIP("the sample library is not built");
-        const QStringList firstChapter = {"一", "二", "三", "人", "口", "大", "小", "山", "水", "火", "上", "下"};
+        RecordingSoundPlayer player;
         auto menu = std::make_unique<TMainForm>();
         menu->show();
+        auto screen = [] () -> LearningScreen * {
+            if (szmainForm)
+                return szmainForm;
+            if (xsmainForm)
+                return xsmainForm;
+            return XYYMAINForm;
+        };
         bool modal = false;
-        QStringList shown;
+        QStringList seen;
         QTimer::singleShot(0, this, [&] {
-            if (!szmainForm)
+            LearningScreen *s = screen();
+            if (!s)
                 return;
-            modal = szmainForm->isModal() && szmainForm->isVisible();
-            shown = items(szmainForm->ListView1);
-            QTest::mouseClick(szmainForm->QuitSb, Qt::LeftButton);
+            modal = s->isModal() && s->isVisible();
+            if (szmainForm)
+                seen = items(szmainForm->ListView1);
+            else
+                seen = nodes(static_cast<ReadingScreen *>(s)->Tree1);
+            QTest::mouseClick(s->QuitSb, Qt::LeftButton);
         });
-        QTest::mouseClick(menu->szsb, Qt::LeftButton);
+        QTest::mouseClick(menu->findChild<QToolButton *>(button), Qt::LeftButton);
         QVERIFY(modal);
-        QCOMPARE(shown, firstChapter);
+        QCOMPARE(seen, shown);
         flushDeletes();
-        QCOMPARE(szmainForm, nullptr);
+        QCOMPARE(screen(), nullptr);
     }
 };
 

@@ -15,26 +15,6 @@
 
 namespace {
 
-// Moves the fake clock on by the timer's interval whenever the popup's timer fires, so that fake
-// time runs as the popup's own timeline says.
-class TimerClock : public QObject {
-public:
-    TimerClock(FakeClock &clock, QTimer *timer) : m_clock(clock), m_timer(timer)
-    {
-        timer->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Timer)
-            m_clock.advance(m_timer->interval());
-        return false;
-    }
-
-private:
-    FakeClock &m_clock;
-    QTimer *m_timer;
-};
-
 Tsendsongform *openPopup()
 {
     lum::createWindow(sendsongform);

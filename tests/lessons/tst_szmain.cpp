@@ -12,11 +12,13 @@
 #include "testdatabase.h"
 #include "modalwindow.h"
 #include "testmain.h"
+#include "viewtexts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
@@ -24,14 +26,6 @@
 namespace {
 const QStringList firstChapter = {"一", "二", "三", "人", "口", "大", "小", "山", "水", "火", "上", "下"};
 const QStringList firstOfChapter = {"一", "日", "四", "花"};
-
-QStringList items(QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 } // namespace
@@ -124,6 +118,10 @@ private slots:
     void controls()
     {
         openDatabase(TestDatabase::Empty);
+        // The screen fills the screen's available area itself, with or without a window manager.
+        TszmainForm *unshown = lum::createWindow(szmainForm);
+        QCOMPARE(unshown->geometry(), unshown->screen()->availableGeometry());
+        delete unshown;
         openScreen();
         QCOMPARE(screen->Panel1->height(), 64);
         QCOMPARE(screen->CB1->width(), 105);
@@ -339,6 +337,37 @@ private slots:
         QCOMPARE(CurCharPinyin, QStringLiteral("发音+词组: 小写"));
         QCOMPARE(SoundFile, QString());
         flushDeletes();
+    }
+
+    // An empty or missing name cannot tell its rows apart: each such character opens its own row.
+    void emptyNameClick()
+    {
+        db = std::make_unique<TestDatabase>(TestDatabase::Empty);
+        db->exec(QStringLiteral("drop table szSound;"
+                                "create table szSound (字号 INTEGER PRIMARY KEY, 字名 TEXT, 拼音词组 TEXT, 章节 TEXT, 声音 TEXT);"
+                                "insert into ZJ values (1, '一章');"
+                                "insert into szSound values (1, '', '空的', '一章', '/x/empty.wav');"
+                                "insert into szSound values (2, NULL, '没有', '一章', '/x/null.wav');"
+                                "insert into szSound values (3, '下', 'xià', '一章', '/x/xia.wav');"));
+        db->openDataModule();
+        openScreen();
+        CharacterListView *list = screen->ListView1;
+        QCOMPARE(items(list), QStringList({"", "", "下"}));
+        const QStringList pinyin = {"空的", "没有", "xià"};
+        const QStringList sounds = {"/x/empty.wav", "/x/null.wav", "/x/xia.wav"};
+        for (int i : {1, 0, 2}) {
+            QString fy;
+            QTimer::singleShot(0, this, [&] {
+                if (sendsongform) {
+                    fy = sendsongform->FYLB->text();
+                    sendsongform->close();
+                }
+            });
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+            QCOMPARE(fy, QStringLiteral("发音+词组: ") + pinyin[i]);
+            QCOMPARE(SoundFile, sounds[i]);
+            flushDeletes();
+        }
     }
 
     void toolBar()

@@ -1,5 +1,6 @@
 // The real sound player end to end: SDL's disk driver writes everything it plays, silence
 // included, into a file, which the tests read back and classify in short windows by pitch.
+#include "diskaudio.h"
 #include "sdlsound.h"
 #include "sound.h"
 
@@ -18,68 +19,8 @@
 
 namespace {
 
-constexpr int kWindowFrames = lum::kSoundRate / 20; // 50 ms
+using namespace diskaudio;
 constexpr qint64 kFrameBytes = 2 * lum::kSoundChannels;
-constexpr double kToneA = 440.0;
-constexpr double kToneB = 1500.0;
-constexpr double kBeep = 880.0;
-
-qint64 bytesFor(double seconds) { return qint64(seconds * lum::kSoundRate) * kFrameBytes; }
-
-void writeTone(const QString &path, double hz, double seconds)
-{
-    const int rate = 22050;
-    const int frames = int(seconds * rate);
-    QByteArray wav;
-    auto put32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    auto put16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
-    wav.append("RIFF"); put32(36 + frames * 2); wav.append("WAVE");
-    wav.append("fmt "); put32(16); put16(1); put16(1); put32(rate); put32(rate * 2); put16(2); put16(16);
-    wav.append("data"); put32(frames * 2);
-    for (int i = 0; i < frames; ++i)
-        put16(quint16(qint16(std::lround(16000.0 * std::sin(2.0 * M_PI * hz * i / rate)))));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(wav), wav.size());
-}
-
-// One character per 50 ms window: '.' silence, 'A' and 'B' the fixture tones, 'b' the beep,
-// '?' any other sound. A window is a tone only if its zero crossings are evenly spaced, as a
-// pure tone's are and a mixture's or a bell's are not.
-QString classify(const QByteArray &pcm)
-{
-    QString out;
-    const qint64 frames = pcm.size() / kFrameBytes;
-    for (qint64 w = 0; w + kWindowFrames <= frames; w += kWindowFrames) {
-        int peak = 0;
-        QList<int> crossings;
-        qint16 prev = 0;
-        for (int i = 0; i < kWindowFrames; ++i) {
-            qint16 s;
-            std::memcpy(&s, pcm.constData() + (w + i) * kFrameBytes, 2); // left channel
-            peak = std::max(peak, std::abs(int(s)));
-            if (i > 0 && ((prev < 0) != (s < 0)))
-                crossings.append(i);
-            prev = s;
-        }
-        if (peak < 64) {
-            out += '.';
-            continue;
-        }
-        char label = '?';
-        if (crossings.size() >= 4) {
-            const double half = double(crossings.last() - crossings.first()) / (crossings.size() - 1);
-            bool even = true;
-            for (int i = 1; i < crossings.size(); ++i)
-                even = even && std::abs(crossings[i] - crossings[i - 1] - half) <= 2.0;
-            const double hz = lum::kSoundRate / (2.0 * half);
-            auto near = [&](double f) { return even && std::abs(hz - f) < f * 0.05; };
-            label = near(kToneA) ? 'A' : near(kToneB) ? 'B' : near(kBeep) ? 'b' : '?';
-        }
-        out += QLatin1Char(label);
-    }
-    return out;
-}
 
 // The loudness of a sound in 50 ms windows from its first audible sample on: the peak of each
 // window, from 16-bit samples `stride` apart at `rate` per second.
@@ -110,40 +51,20 @@ class TestSound : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    QString m_output;
+    DiskAudio m_audio{m_dir.filePath("output.raw")};
     QString m_chinese;
 
-    qint64 outputSize() const { return QFileInfo(m_output).size(); }
-
-    // Waits until the driver has written this much more after `from`; the driver writes in
-    // real time, so this is a wait of about that long, however slow the machine.
-    bool waitForOutput(qint64 from, double seconds) const
-    {
-        const qint64 target = from + bytesFor(seconds);
-        for (int i = 0; i < 6000 && outputSize() < target; ++i)
-            QTest::qWait(10);
-        return outputSize() >= target;
-    }
-
-    QString windowsFrom(qint64 from) const
-    {
-        QFile f(m_output);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        f.seek(from - from % kFrameBytes);
-        return classify(f.readAll());
-    }
+    qint64 outputSize() const { return m_audio.size(); }
+    bool waitForOutput(qint64 from, double seconds) const { return m_audio.waitFor(from, seconds); }
+    QString windowsFrom(qint64 from) const { return m_audio.windowsFrom(from); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_output = m_dir.filePath("output.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
-        writeTone(m_dir.filePath("a.wav"), kToneA, 1.0);
+        QVERIFY(writeTone(m_dir.filePath("a.wav"), kToneA, 1.0));
         m_chinese = m_dir.filePath("录音 二.wav");
-        writeTone(m_chinese, kToneB, 2.0);
+        QVERIFY(writeTone(m_chinese, kToneB, 2.0));
         QFile bad(m_dir.filePath("bad.wav"));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("this is not a recording\n");
@@ -192,7 +113,7 @@ private slots:
         const qint64 from = outputSize();
         lum::playSound(file.fileName());
         QVERIFY(waitForOutput(from, 1.0));
-        QFile out(m_output);
+        QFile out(m_audio.output());
         QVERIFY(out.open(QIODevice::ReadOnly));
         out.seek(from - from % kFrameBytes);
         const QList<int> heard = envelope(out.readAll(), lum::kSoundChannels, lum::kSoundRate);

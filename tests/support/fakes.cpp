@@ -1,8 +1,23 @@
 #include "fakes.h"
 #include "shellopen.h"
 
+#include <QEvent>
+#include <QTimer>
+
 FakeClock::FakeClock(const QDateTime &start) : m_now(start) { lum::setClock(this); }
 FakeClock::~FakeClock() { lum::setClock(nullptr); }
+
+TimerClock::TimerClock(FakeClock &clock, QTimer *timer) : m_clock(clock), m_timer(timer)
+{
+    timer->installEventFilter(this);
+}
+
+bool TimerClock::eventFilter(QObject *, QEvent *e)
+{
+    if (e->type() == QEvent::Timer)
+        m_clock.advance(m_timer->interval());
+    return false;
+}
 
 RecordingSoundPlayer::RecordingSoundPlayer() { lum::setSoundPlayer(this); }
 RecordingSoundPlayer::~RecordingSoundPlayer() { lum::setSoundPlayer(nullptr); }

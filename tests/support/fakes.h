@@ -9,9 +9,13 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QTimer;
 
 class FakeClock final : public lum::Clock {
 public:
@@ -27,6 +31,18 @@ public:
 private:
     QDateTime m_now;
     int m_sleeps = 0;
+};
+
+// Moves the fake clock on by the timer's interval whenever the timer fires, so that fake time
+// runs as the window's own timeline says.
+class TimerClock : public QObject {
+public:
+    TimerClock(FakeClock &clock, QTimer *timer);
+    bool eventFilter(QObject *, QEvent *e) override;
+
+private:
+    FakeClock &m_clock;
+    QTimer *m_timer;
 };
 
 class RecordingSoundPlayer final : public lum::SoundPlayer {

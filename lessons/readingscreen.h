@@ -1,0 +1,61 @@
+#pragma once
+#include "learningscreen.h"
+#include "ui_readingscreen.h"
+
+#include <QIcon>
+#include <QString>
+
+class QTimer;
+
+// The poem and English learning screens: the chosen chapter's entries in a tree on the left, the
+// entry's text in large type on the right, and between them the buttons that step through the
+// chapter and read the entry aloud. When an entry has no recording, a short note blinks instead.
+class ReadingScreen : public LearningScreen, public Ui::ReadingScreen {
+    Q_OBJECT
+public:
+    void LoadChapters() override;
+    void LoadChapterItems() override;
+    // Shows the entry's text and stops any sound; `position` is its node's, which finds the row
+    // when the name cannot.
+    void ShowEntry(const QString &name, int position);
+    void ShowNoSoundNote();
+
+    void Tree1Click();
+    void LDSBClick();
+    void XYSSBClick();
+    void SYSSBClick();
+    void Tree1KeyDown(int key);
+    void Timer4Timer();
+
+    QTimer *Timer4;
+    QIcon ImageList1; // the picture beside every entry
+
+protected:
+    // `global` reads the screen's global, through which the loads are reached.
+    ReadingScreen(const LessonModule &module, LearningScreen *(*global)());
+    LearningScreen *instance() const override;
+
+private:
+    void showNode(QTreeWidgetItem *node);
+    bool warnIfNothingSelected();
+    void step(int delta);
+
+    LearningScreen *(*m_global)();
+};
+
+// The poems screen.
+class TxsmainForm : public ReadingScreen {
+    Q_OBJECT
+public:
+    TxsmainForm();
+};
+
+// The English screen.
+class TXYYMAINForm : public ReadingScreen {
+    Q_OBJECT
+public:
+    TXYYMAINForm();
+};
+
+extern TxsmainForm *xsmainForm;
+extern TXYYMAINForm *XYYMAINForm;
