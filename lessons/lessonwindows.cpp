@@ -1,5 +1,6 @@
 #include "lessonwindows.h"
 
+#include "entryeditor.h"
 #include "lessonhelp.h"
 #include "modalwindow.h"
 #include "szmain.h"
@@ -12,6 +13,7 @@ LessonModule::Windows literacyWindows()
             szmainForm->LoadChapters();
     };
     w.openHelp = [] { lum::showModal(MYHLPForm); };
+    w.openEntryList = [] { lum::showModal(SzsoundForm); };
     return w;
 }
 
@@ -19,6 +21,7 @@ LessonModule::Windows poemsWindows()
 {
     LessonModule::Windows w;
     w.openHelp = [] { lum::showModal(xsMYHLPForm); };
+    w.openEntryList = [] { lum::showModal(xssoundForm); };
     return w;
 }
 
@@ -26,5 +29,6 @@ LessonModule::Windows englishWindows()
 {
     LessonModule::Windows w;
     w.openHelp = [] { lum::showModal(xyyMYHLPForm); };
+    w.openEntryList = [] { lum::showModal(xyysoundForm); };
     return w;
 }
