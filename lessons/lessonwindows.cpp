@@ -1,6 +1,7 @@
 #include "lessonwindows.h"
 
 #include "chapterlist.h"
+#include "entryeditor.h"
 #include "lessonhelp.h"
 #include "modalwindow.h"
 #include "readingscreen.h"
@@ -15,6 +16,7 @@ LessonModule::Windows literacyWindows()
     };
     w.openHelp = [] { lum::showModal(MYHLPForm); };
     w.openChapterList = [] { lum::showModal(ZJFORM); };
+    w.openEntryList = [] { lum::showModal(SzsoundForm); };
     return w;
 }
 
@@ -27,6 +29,7 @@ LessonModule::Windows poemsWindows()
     };
     w.openHelp = [] { lum::showModal(xsMYHLPForm); };
     w.openChapterList = [] { lum::showModal(XSZJForm); };
+    w.openEntryList = [] { lum::showModal(xssoundForm); };
     return w;
 }
 
@@ -39,5 +42,6 @@ LessonModule::Windows englishWindows()
     };
     w.openHelp = [] { lum::showModal(xyyMYHLPForm); };
     w.openChapterList = [] { lum::showModal(XyyZJForm); };
+    w.openEntryList = [] { lum::showModal(xyysoundForm); };
     return w;
 }

@@ -63,6 +63,7 @@ const LessonModule &literacyModule()
         e.nameTooLong = QStringLiteral("字名长度超出范围！");
         e.duplicateName = QStringLiteral("字名不能相同！");
         e.saveError = QStringLiteral("储存出错,字号不能相同,请检查");
+        e.voiceLibrary = QStringLiteral("字语音库");
         m.windows = literacyWindows();
         return m;
     }();
@@ -101,6 +102,7 @@ const LessonModule &poemsModule()
         e.duplicateName = QStringLiteral("诗名不能相同！");
         e.emptyText = QStringLiteral("诗内容不能为空！");
         e.saveError = QStringLiteral("储存出错,诗号不能相同,请检查");
+        e.voiceLibrary = QStringLiteral("诗语音库");
         m.windows = poemsWindows();
         return m;
     }();
@@ -137,6 +139,7 @@ const LessonModule &englishModule()
         e.duplicateName = QStringLiteral("英语名不能相同！");
         e.emptyText = QStringLiteral("汉语翻译内容不能为空！");
         e.saveError = QStringLiteral("储存出错,语号不能相同,请检查");
+        e.voiceLibrary = QStringLiteral("英语语音库");
         m.windows = englishWindows();
         return m;
     }();

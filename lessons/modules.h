@@ -95,6 +95,7 @@ struct LessonModule {
         QString duplicateName;
         QString emptyText;
         QString saveError;
+        QString voiceLibrary; // the recordings' folder, where choosing one starts
     } entries;
 
     // The lesson's windows, reached through the table so that no window includes the one that

@@ -44,6 +44,11 @@ void DataSetModel::refresh()
                     index = i;
             m_fieldIndex << index;
         }
+    } else {
+        // Columns given by name stay while the dataset is closed, so that a view keeps their
+        // widths across a reload.
+        for (qsizetype i = 0; i < m_columns.size(); ++i)
+            m_fieldIndex << -1;
     }
     endResetModel();
     if (DataSet *ds = dataSet())

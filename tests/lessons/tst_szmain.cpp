@@ -4,6 +4,7 @@
 #include "characterlist.h"
 #include "dataaccess.h"
 #include "dm.h"
+#include "entryeditor.h"
 #include "fakes.h"
 #include "lessonhelp.h"
 #include "sendsong.h"
@@ -396,7 +397,17 @@ private slots:
         QVERIFY(chaptersShown);
         flushDeletes();
         QCOMPARE(ZJFORM, nullptr);
+        // So does the entry list window.
+        bool entriesShown = false;
+        QTimer::singleShot(0, this, [&] {
+            entriesShown = SzsoundForm && SzsoundForm->isVisible() && SzsoundForm->isModal();
+            if (SzsoundForm)
+                SzsoundForm->close();
+        });
         QTest::mouseClick(screen->zsb, Qt::LeftButton);
+        QVERIFY(entriesShown);
+        flushDeletes();
+        QCOMPARE(SzsoundForm, nullptr);
         QVERIFY(player->plays.isEmpty());
         QVERIFY(screen->isVisible());
 

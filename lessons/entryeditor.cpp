@@ -1,0 +1,454 @@
+#include "entryeditor.h"
+
+#include "application.h"
+#include "cp936.h"
+#include "dataaccess.h"
+#include "datasetmodel.h"
+#include "dm.h"
+#include "look.h"
+#include "messagebox.h"
+#include "pictures.h"
+#include "shared.h"
+#include "sound.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QStyledItemDelegate>
+
+TSzsoundForm *SzsoundForm = nullptr;
+TxssoundForm *xssoundForm = nullptr;
+TxyysoundForm *xyysoundForm = nullptr;
+TSzsoundaddForm *SzsoundaddForm = nullptr;
+TxssoundaddForm *xssoundaddForm = nullptr;
+TxyysoundaddForm *xyysoundaddForm = nullptr;
+
+namespace {
+
+const QString warningCaption = QStringLiteral("注意");
+
+// The name column red and bold, the chapter column black; the others in the grid's own look.
+class ColumnLook : public QStyledItemDelegate {
+public:
+    ColumnLook(GridColumn::Look look, QObject *parent) : QStyledItemDelegate(parent), m_look(look) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_look == GridColumn::Cell)
+            return;
+        option->font.setBold(m_look == GridColumn::RedBold);
+        option->fontMetrics = QFontMetrics(option->font);
+        option->palette.setColor(QPalette::Text, m_look == GridColumn::RedBold ? QColor(Qt::red) : QColor(Qt::black));
+    }
+
+private:
+    GridColumn::Look m_look;
+};
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The list window
+
+EntryListWindow::EntryListWindow(const LessonModule &module) : m_module(module)
+{
+    setupUi(this);
+    lum::applyPixelSizes(this);
+    // A caption bar without border icons: quitsb is the way back.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    keepOnScreen();
+    lum::maximise(this);
+    const LessonModule::EntryEditor &e = module.entries;
+    setWindowTitle(e.caption);
+    const QPair<QToolButton *, const char *> pictures[] = {
+        {AddSb, "add"}, {ModifySb, "modify"}, {DelSb, "delete"}, {quitsb, "return"}};
+    for (const auto &[button, name] : pictures)
+        button->setIcon(picture(QString::fromLatin1(name)));
+    QPalette dropDown = CB1->palette();
+    dropDown.setColor(QPalette::Window, dropDown.color(QPalette::Base));
+    CB1->view()->setPalette(dropDown);
+
+    m_rows = new lum::DataSetModel(dm->goQueryds, this);
+    QStringList fields;
+    for (const GridColumn &c : e.columns)
+        fields << c.field;
+    m_rows->setColumns(fields);
+    m_rows->bindView(db1);
+    QHeaderView *titles = db1->horizontalHeader();
+    titles->setSectionResizeMode(QHeaderView::Interactive);
+    for (int i = 0; i < e.columns.size(); ++i) {
+        titles->resizeSection(i, e.columns[i].width);
+        db1->setItemDelegateForColumn(i, new ColumnLook(e.columns[i].look, db1));
+    }
+    // The title row in the highlight-text colour with blue titles; the current cell stays
+    // marked when the grid loses the focus.
+    QPalette titleLook = titles->palette();
+    titleLook.setColor(QPalette::Button, db1->palette().color(QPalette::HighlightedText));
+    titleLook.setColor(QPalette::ButtonText, Qt::blue);
+    titles->setPalette(titleLook);
+    QPalette cells = db1->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        cells.setColor(QPalette::Inactive, role, cells.color(QPalette::Active, role));
+    db1->setPalette(cells);
+
+    connect(CB1, &QComboBox::activated, this, lum::guarded([this] { CB1Change(); }));
+    connect(AddSb, &QAbstractButton::clicked, this, lum::guarded([this] { AddSbClick(); }));
+    connect(ModifySb, &QAbstractButton::clicked, this, lum::guarded([this] { ModifySbClick(); }));
+    connect(db1, &QAbstractItemView::doubleClicked, this, lum::guarded([this] { ModifySbClick(); }));
+    connect(DelSb, &QAbstractButton::clicked, this, lum::guarded([this] { DelSbClick(); }));
+    connect(quitsb, &QAbstractButton::clicked, this, lum::guarded([this] { quitsbClick(); }));
+    // However the window is closed, the learning screen reads its chapters again, since the
+    // window has re-pointed the query that the screen reads.
+    connect(this, &QDialog::finished, this, lum::guarded([this] { call(m_module.windows.reloadScreen); }));
+}
+
+void EntryListWindow::showEvent(QShowEvent *event)
+{
+    ModalWindow::showEvent(event);
+    if (!event->spontaneous())
+        lum::reportingErrors([this] { FormShow(); });
+}
+
+void EntryListWindow::FormShow()
+{
+    CB1->clear();
+    lum::Query &q = *dm->ALLQuery;
+    putStatement(q, m_module.chaptersByNumber);
+    QStringList chapters;
+    for (q.first(); !q.eof(); q.next())
+        chapters << q.fieldText(LessonModule::chapterNameColumn);
+    CB1->addItems(chapters);
+    CB1->setCurrentIndex(chapters.isEmpty() ? -1 : 0);
+    if (!CB1->currentText().isEmpty()) {
+        if (EntryListWindow *w = instance())
+            w->LoadChapterItems();
+    } else {
+        // Without a chapter the grid shows nothing, rather than another window's rows.
+        dm->goQuery->close();
+    }
+}
+
+void EntryListWindow::LoadChapterItems()
+{
+    putStatement(*dm->goQuery, m_module.chapterEntries, CB1->currentText());
+}
+
+void EntryListWindow::CB1Change()
+{
+    if (EntryListWindow *w = instance())
+        w->LoadChapterItems();
+}
+
+bool EntryListWindow::hasChosenEntry() const
+{
+    return !CB1->currentText().isEmpty() && dm->goQuery->recordCount() > 0;
+}
+
+void EntryListWindow::AddSbClick()
+{
+    if (CB1->currentText().isEmpty())
+        return;
+    const LessonModule::EntryEditor &e = m_module.entries;
+    if (dm->goQuery->recordCount() >= e.limit) {
+        lum::messageBox(this, e.limitMessage, warningCaption, lum::MB_OK | lum::MB_ICONWARNING);
+        return;
+    }
+    EntryDialog *dialog = createDialog();
+    dialog->ModifyBtn->hide();
+    dialog->ZJPL->setText(CB1->currentText());
+    dialog->exec();
+}
+
+void EntryListWindow::ModifySbClick()
+{
+    if (!hasChosenEntry())
+        return;
+    const lum::Query &q = *dm->goQuery;
+    const LessonModule &m = m_module;
+    // Read before the dialog exists, so that a missing column leaves no dialog behind.
+    const QString number = q.fieldText(m.numberColumn);
+    const QString name = q.fieldText(m.nameColumn);
+    const QString text = q.fieldText(m.contentColumn);
+    const QString sound = q.fieldText(LessonModule::soundColumn);
+    EntryDialog *dialog = createDialog();
+    dialog->AddBtn->hide();
+    dialog->numed->setText(number);
+    dialog->nameed->setText(name);
+    OldName = name;
+    dialog->ZJPL->setText(CB1->currentText());
+    if (m.entries.multiLineText)
+        dialog->me1->setPlainText(text);
+    else
+        dialog->PYED->setText(text);
+    dialog->Sypl->setText(sound);
+    dialog->exec();
+}
+
+void EntryListWindow::DelSbClick()
+{
+    if (!hasChosenEntry())
+        return;
+    if (lum::messageBox(this, QStringLiteral("确定要进行删除操作吗?"), warningCaption,
+                        lum::MB_YESNO | lum::MB_ICONQUESTION) == lum::IDNO)
+        return;
+    // Only the row goes; its recording stays on disk.
+    lum::Query &q = *dm->goQuery;
+    q.remove();
+    q.close();
+    q.open();
+}
+
+void EntryListWindow::quitsbClick() { close(); }
+
+// ---------------------------------------------------------------------------------------------
+// The entry dialog
+
+EntryDialog::EntryDialog(const LessonModule &module) : m_module(module)
+{
+    setupUi(this);
+    lum::applyPixelSizes(this);
+    useCloseBoxOnly();
+    const LessonModule::EntryEditor &e = module.entries;
+    setWindowTitle(e.caption);
+    Label3->setText(e.numberLabel);
+    Label4->setText(e.nameLabel);
+    Label1->setText(e.textLabel);
+    (e.multiLineText ? static_cast<QWidget *>(PYED) : me1)->hide();
+    me1->setVerticalScrollBarPolicy(e.textScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    me1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AddBtn->setIcon(picture(QStringLiteral("save")));
+    ModifyBtn->setIcon(picture(QStringLiteral("save")));
+    DelSb->setIcon(picture(QStringLiteral("giveup")));
+
+    // The recordings are kept in the lesson's voice library, which the program runs beside.
+    const QDir library(e.voiceLibrary);
+    op1.folder = library.exists() ? library.absolutePath() : QString();
+    op1.filter = QStringLiteral("*.wav|*.wav");
+    op1.defaultExtension = QStringLiteral("*.wav");
+
+    numed->installEventFilter(this);
+    nameed->installEventFilter(this);
+    connect(Selectfb, &QAbstractButton::clicked, this, lum::guarded([this] { SelectfbClick(); }));
+    connect(Testsb, &QAbstractButton::clicked, this, lum::guarded([this] { TestsbClick(); }));
+    connect(DELLSB, &QAbstractButton::clicked, this, lum::guarded([this] { DELLSBClick(); }));
+    connect(AddBtn, &QAbstractButton::clicked, this, lum::guarded([this] { AddBtnClick(); }));
+    connect(ModifyBtn, &QAbstractButton::clicked, this, lum::guarded([this] { ModifyBtnClick(); }));
+    connect(DelSb, &QAbstractButton::clicked, this, lum::guarded([this] { DelSbClick(); }));
+    placeOuter(QPoint(12, 72), e.dialogSize);
+}
+
+QWidget *EntryDialog::textField() const
+{
+    return m_module.entries.multiLineText ? static_cast<QWidget *>(me1) : PYED;
+}
+
+QString EntryDialog::text() const
+{
+    return m_module.entries.multiLineText ? me1->toPlainText() : PYED->text();
+}
+
+bool EntryDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // The edits see every key, Enter included, after the focus has moved on.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == numed)
+            numedKeyPress(key);
+        else if (watched == nameed)
+            nameedKeyPress(key);
+    }
+    return ModalWindow::eventFilter(watched, event);
+}
+
+void EntryDialog::numedKeyPress(int key)
+{
+    if (isEnter(key))
+        nameed->setFocus();
+}
+
+void EntryDialog::nameedKeyPress(int key)
+{
+    if (isEnter(key))
+        textField()->setFocus();
+}
+
+void EntryDialog::SelectfbClick()
+{
+    const QString path = lum::getOpenFileName(this, op1);
+    if (path.isEmpty()) {
+        lum::messageBox(this, QStringLiteral("没有选取声音文件！"), QStringLiteral("关于选取声音"),
+                        lum::MB_OK | lum::MB_ICONWARNING);
+        return;
+    }
+    Sypl->setText(path);
+}
+
+void EntryDialog::TestsbClick()
+{
+    if (Sypl->text().isEmpty()) {
+        warn(QStringLiteral("没有选择声音文件！"));
+        return;
+    }
+    lum::playSound(Sypl->text());
+}
+
+void EntryDialog::DELLSBClick() { Sypl->clear(); }
+
+void EntryDialog::AddBtnClick() { save(true); }
+
+void EntryDialog::ModifyBtnClick() { save(false); }
+
+void EntryDialog::DelSbClick() { close(); }
+
+void EntryDialog::closeEvent(QCloseEvent *event)
+{
+    lum::stopSound();
+    ModalWindow::closeEvent(event);
+}
+
+void EntryDialog::warn(const QString &text)
+{
+    lum::messageBox(this, text, warningCaption, lum::MB_OK | lum::MB_ICONWARNING);
+}
+
+bool EntryDialog::NameIsUnique(const QString &name) const
+{
+    lum::Query &q = *dm->nameQuery;
+    const EntryListWindow *list = listWindow();
+    putStatement(q, m_module.entryNameScan, list ? list->CB1->currentText() : QString());
+    for (q.first(); !q.eof(); q.next())
+        if (q.fieldText(m_module.nameColumn) == name && name != OldName)
+            return false;
+    return true;
+}
+
+void EntryDialog::save(bool adding)
+{
+    const LessonModule &m = m_module;
+    const LessonModule::EntryEditor &e = m.entries;
+    if (!CheckIntegerEdit(numed))
+        return;
+    const QString name = nameed->text();
+    if (name.isEmpty() || numed->text().isEmpty()) {
+        warn(e.emptyFields);
+        return;
+    }
+    if (e.nameMaxBytes > 0 && lum::cp936Length(name) > e.nameMaxBytes) {
+        warn(e.nameTooLong);
+        return;
+    }
+    lum::Query &q = *dm->goQuery;
+    if (adding) {
+        // The grid stands on the entry found.
+        if (q.locate(m.nameColumn, name, lum::loCaseInsensitive)) {
+            warn(e.duplicateName);
+            nameed->setFocus();
+            return;
+        }
+    } else if (!NameIsUnique(name)) {
+        warn(e.duplicateName);
+        nameed->setText(OldName);
+        nameed->setFocus();
+        return;
+    }
+    if (e.textRequired && text().isEmpty()) {
+        warn(e.emptyText);
+        me1->setFocus();
+        return;
+    }
+
+    if (adding) {
+        q.append();
+    } else {
+        // A failed save reloads the query: the save after it still edits the entry the dialog was
+        // opened for, never the row that the reload made current.
+        if (!m_entryNumber.isValid())
+            m_entryNumber = q.fieldValue(m.numberColumn);
+        else if (q.fieldText(m.numberColumn) != m_entryNumber.toString()
+                 && !q.locate(m.numberColumn, m_entryNumber)) {
+            lum::messageBox(this, e.saveError, warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
+            return;
+        }
+        q.edit();
+    }
+    q.setFieldText(m.numberColumn, numed->text());
+    q.setFieldText(m.nameColumn, name);
+    q.setFieldText(LessonModule::chapterNameColumn, ZJPL->text());
+    q.setFieldText(m.contentColumn, text());
+    q.setFieldText(LessonModule::soundColumn, Sypl->text());
+    if (storeAndReload(q, adding))
+        close();
+}
+
+// The post and the reload are one transaction: a save that fails at any point leaves the stored
+// rows as they were, and the grid shows them.
+bool EntryDialog::storeAndReload(lum::Query &q, bool adding)
+{
+    QSqlDatabase db = dm->ADOConnection1->database();
+    bool begun = false;
+    bool posted = false;
+    try {
+        begun = db.transaction();
+        if (!begun)
+            throw lum::DatabaseError(db.lastError().text());
+        q.post();
+        posted = true;
+        q.close();
+        q.open();
+        if (!db.commit())
+            throw lum::DatabaseError(db.lastError().text());
+        return true;
+    } catch (const lum::DatabaseError &) {
+        if (begun)
+            db.rollback();
+        lum::messageBox(this, m_module.entries.saveError, warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
+        q.cancel();
+        if (posted)
+            lum::reportingErrors([&] {
+                q.close();
+                q.open();
+                if (!adding)
+                    q.locate(m_module.numberColumn, m_entryNumber);
+            });
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The three lessons' windows
+
+TSzsoundForm::TSzsoundForm() : EntryListWindow(literacyModule()) { setObjectName(QStringLiteral("SzsoundForm")); }
+EntryListWindow *TSzsoundForm::instance() const { return SzsoundForm; }
+EntryDialog *TSzsoundForm::createDialog() const { return lum::createWindow(SzsoundaddForm); }
+
+TxssoundForm::TxssoundForm() : EntryListWindow(poemsModule()) { setObjectName(QStringLiteral("xssoundForm")); }
+EntryListWindow *TxssoundForm::instance() const { return xssoundForm; }
+EntryDialog *TxssoundForm::createDialog() const { return lum::createWindow(xssoundaddForm); }
+
+TxyysoundForm::TxyysoundForm() : EntryListWindow(englishModule()) { setObjectName(QStringLiteral("xyysoundForm")); }
+EntryListWindow *TxyysoundForm::instance() const { return xyysoundForm; }
+EntryDialog *TxyysoundForm::createDialog() const { return lum::createWindow(xyysoundaddForm); }
+
+TSzsoundaddForm::TSzsoundaddForm() : EntryDialog(literacyModule())
+{
+    setObjectName(QStringLiteral("SzsoundaddForm"));
+}
+EntryListWindow *TSzsoundaddForm::listWindow() const { return SzsoundForm; }
+
+TxssoundaddForm::TxssoundaddForm() : EntryDialog(poemsModule()) { setObjectName(QStringLiteral("xssoundaddForm")); }
+EntryListWindow *TxssoundaddForm::listWindow() const { return xssoundForm; }
+
+TxyysoundaddForm::TxyysoundaddForm() : EntryDialog(englishModule())
+{
+    setObjectName(QStringLiteral("xyysoundaddForm"));
+}
+EntryListWindow *TxyysoundaddForm::listWindow() const { return xyysoundForm; }
