@@ -393,32 +393,24 @@ void EntryDialog::save(bool adding)
 // rows as they were, and the grid shows them.
 bool EntryDialog::storeAndReload(lum::Query &q, bool adding)
 {
-    QSqlDatabase db = dm->ADOConnection1->database();
-    bool begun = false;
-    bool posted = false;
+    lum::Connection &connection = *dm->ADOConnection1;
     try {
-        begun = db.transaction();
-        if (!begun)
-            throw lum::DatabaseError(db.lastError().text());
+        connection.beginTrans();
         q.post();
-        posted = true;
         q.close();
         q.open();
-        if (!db.commit())
-            throw lum::DatabaseError(db.lastError().text());
+        connection.commitTrans();
         return true;
     } catch (const lum::DatabaseError &) {
-        if (begun)
-            db.rollback();
         lum::messageBox(this, m_module.entries.saveError, warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
         q.cancel();
-        if (posted)
-            lum::reportingErrors([&] {
-                q.close();
-                q.open();
-                if (!adding)
-                    q.locate(m_module.numberColumn, m_entryNumber);
-            });
+        // The roll back reads the grid again where it held a row that was not kept.
+        lum::reportingErrors([&] {
+            if (connection.inTransaction())
+                connection.rollbackTrans();
+            if (!adding && q.active())
+                q.locate(m_module.numberColumn, m_entryNumber);
+        });
         return false;
     }
 }

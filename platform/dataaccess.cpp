@@ -299,12 +299,13 @@ void Connection::rollbackTrans()
     QString rollbackError;
     const bool rolledBack = rollBack(database(), rollbackError);
     m_inTransaction = false;
-    // Every dataset that read or wrote inside the transaction is reopened, even when one fails; one
-    // that cannot be read again stays closed. The others hold what they held before it began,
-    // which was stored; reading them again would only wait once more on a locked database.
+    // Every dataset that read or wrote inside the transaction is read again, also one that a
+    // failure there left closed, and even when one fails; one that cannot be read stays closed.
+    // The others hold what they held before it began, which was stored: reading them again would
+    // only wait once more on a locked database.
     QString reopenError;
     for (DataSet *ds : std::as_const(m_dataSets)) {
-        if (!ds->active() || !std::exchange(ds->m_readInTransaction, false))
+        if (!std::exchange(ds->m_readInTransaction, false))
             continue;
         ds->close();
         try {

@@ -541,9 +541,8 @@ private slots:
                 }
             });
             QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(opened, button == screen->zjsb ? module().chapters.caption : QString());
-            if (!opened.isEmpty())
-                QCOMPARE(playedBefore, QStringList{QString()});
+            QCOMPARE(opened, button == screen->zjsb ? module().chapters.caption : module().entries.caption);
+            QCOMPARE(playedBefore, QStringList{QString()});
             flushDeletes();
         }
         QVERIFY(screen->isVisible());
