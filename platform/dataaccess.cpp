@@ -1,5 +1,6 @@
 #include "dataaccess.h"
 #include "intconv.h"
+#include "odbcrows.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -318,16 +319,7 @@ void DataSet::open()
         fields << cleanName(rec.fieldName(i));
         types << rec.field(i).metaType();
     }
-    QVector<QVector<QVariant>> rows;
-    const int n = rec.count();
-    while (q.next()) {
-        QVector<QVariant> row(n);
-        for (int i = 0; i < n; ++i)
-            row[i] = q.value(i);
-        rows.append(std::move(row));
-    }
-    if (q.lastError().isValid())
-        throw DatabaseError(driverMessage(q.lastError()));
+    QVector<QVector<QVariant>> rows = fetchAllRows(q, rec);
 
     m_fields = fields;
     m_types = types;
