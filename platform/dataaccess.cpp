@@ -45,26 +45,6 @@ bool sameValue(const QVariant &a, const QVariant &b)
     return a == b;
 }
 
-bool isNumberType(const QMetaType &t)
-{
-    switch (t.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The parts of an ADO connection string that the ODBC provider uses.
 struct ConnectionParts {
     QString provider;
@@ -463,7 +443,7 @@ int DataSet::fieldIndex(const QString &name) const
     throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
 }
 
-bool DataSet::isNumber(int column) const { return isNumberType(m_types.value(column)); }
+bool DataSet::isNumber(int column) const { return isIntegerType(m_types.value(column)); }
 
 QVariant DataSet::fieldValue(const QString &name) const
 {

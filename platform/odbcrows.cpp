@@ -21,14 +21,9 @@ enum class Kind { Integer, Real, Bytes, Text };
 
 Kind kindOf(const QMetaType &type)
 {
-    switch (type.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
+    if (isIntegerType(type))
         return Kind::Integer;
+    switch (type.id()) {
     case QMetaType::Double:
     case QMetaType::Float:
         return Kind::Real;
@@ -103,6 +98,26 @@ template <typename T> QVariant readFixed(SQLHSTMT statement, SQLUSMALLINT column
 }
 
 } // namespace
+
+bool isIntegerType(const QMetaType &type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QVector<QVector<QVariant>> fetchAllRows(const QSqlQuery &query, const QSqlRecord &columns)
 {

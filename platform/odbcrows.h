@@ -13,4 +13,7 @@ namespace lum {
 // for a TEXT column of SQLite, and clears all of it for every cell. Throws DatabaseError.
 QVector<QVector<QVariant>> fetchAllRows(const QSqlQuery &query, const QSqlRecord &columns);
 
+// True for the types that Qt gives integer columns.
+bool isIntegerType(const QMetaType &type);
+
 } // namespace lum
