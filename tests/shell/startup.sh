@@ -160,8 +160,8 @@ if [[ $mode == bench ]]; then
   at() { local p=$1; shift; printf '%s\n' "$@" | sort -n | sed -n "$(((${#@} - 1) * p / 100 + 1))p"; }
   summary() { echo "median $(at 50 "$@") ms, spread $(at 0 "$@")-$(at 100 "$@") ms (middle half $(at 25 "$@")-$(at 75 "$@") ms; runs: $*)"; }
   ms=$(at 50 "${small[@]}") mb=$(at 50 "${big[@]}")
-  echo "start-up to the painted menu, sample library:  $(summary "${small[@]}")"
-  echo "start-up to the painted menu, 5,000 entries:   $(summary "${big[@]}")"
+  echo "start-up to the painted menu, sample library:  $(summary "${small[@]}") (goal < 400 ms)"
+  echo "start-up to the painted menu, 5,000 entries:   $(summary "${big[@]}") (goal < 400 ms)"
   echo "start-up on 5,000 entries against the sample: $(awk -v b="$mb" -v s="$ms" 'BEGIN{printf "%.2f", b / s}') x (goal within 1.15 x)"
   echo "resident memory with the menu shown: median $(($(at 50 "${small_rss[@]}") / 1024)) MB on the sample," \
     "$(($(at 50 "${big_rss[@]}") / 1024)) MB on 5,000 entries (goal < 80 MB)"
