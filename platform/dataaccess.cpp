@@ -1,5 +1,6 @@
 #include "dataaccess.h"
 #include "intconv.h"
+#include "odbcrows.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -49,26 +50,6 @@ bool sameValue(const QVariant &a, const QVariant &b)
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull();
     return a == b;
-}
-
-bool isNumberType(const QMetaType &t)
-{
-    switch (t.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // The parts of an ADO connection string that the ODBC provider uses.
@@ -395,16 +376,7 @@ void DataSet::open()
         fields << cleanName(rec.fieldName(i));
         types << rec.field(i).metaType();
     }
-    QVector<QVector<QVariant>> rows;
-    const int n = rec.count();
-    while (q.next()) {
-        QVector<QVariant> row(n);
-        for (int i = 0; i < n; ++i)
-            row[i] = q.value(i);
-        rows.append(std::move(row));
-    }
-    if (q.lastError().isValid())
-        throw DatabaseError(driverMessage(q.lastError()));
+    QVector<QVector<QVariant>> rows = fetchAllRows(q, rec);
 
     m_fields = fields;
     m_types = types;
@@ -549,7 +521,7 @@ int DataSet::fieldIndex(const QString &name) const
     throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
 }
 
-bool DataSet::isNumber(int column) const { return isNumberType(m_types.value(column)); }
+bool DataSet::isNumber(int column) const { return isIntegerType(m_types.value(column)); }
 
 QVariant DataSet::fieldValue(const QString &name) const
 {

@@ -8,7 +8,7 @@ packages=(
   libqt6sql6-odbc unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 libsqlite3-dev
   libsdl2-mixer-dev sound-theme-freedesktop
   fonts-arphic-uming espeak-ng
-  xvfb openbox x11-utils xdotool imagemagick
+  xvfb openbox x11-utils xdotool imagemagick libxcb1-dev
 )
 
 missing=()

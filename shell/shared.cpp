@@ -4,32 +4,19 @@
 #include "messagebox.h"
 
 #include <QLineEdit>
-#include <QTime>
 
 QString OldName;
 QString SoundFile;
 qint32 NoSoundBlinkCount = 0;
 
-namespace {
-int msOfMinute()
-{
-    const QTime t = lum::clock().now().time();
-    return t.second() * 1000 + t.msec();
-}
-} // namespace
-
 void WaitSeconds(int n)
 {
-    const int start = msOfMinute();
-    for (;;) {
-        int elapsed = msOfMinute() - start;
-        if (elapsed < 0)
-            elapsed += 60000;
-        if (elapsed >= n * 1000)
-            return;
-        // A short sleep between readings keeps the processor free; events still wait.
-        lum::clock().sleepMs(5);
-    }
+    // Measured on the monotonic clock, so that setting the local time cannot stretch or cut a
+    // wait; the thread sleeps through to the end and reads the clock again only if woken early.
+    lum::Clock &clock = lum::clock();
+    const qint64 end = clock.monotonicMs() + qint64(n) * 1000;
+    for (qint64 left = end - clock.monotonicMs(); left > 0; left = end - clock.monotonicMs())
+        clock.sleepMs(left);
 }
 
 bool CheckIntegerEdit(QLineEdit *edit)

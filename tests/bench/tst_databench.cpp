@@ -9,7 +9,8 @@
 #include <functional>
 #include <memory>
 
-// The data layer on a full-sized lesson: 200 chapters and 5,000 entries in each module.
+// The data layer on a full-sized lesson: 200 chapters and 5,000 entries in each module, each
+// chapter's 25 entries numbered one after another.
 class BenchData : public QObject {
     Q_OBJECT
 
@@ -34,7 +35,7 @@ class BenchData : public QObject {
 
     static void report(const char *what, double ms)
     {
-        std::printf("MEDIAN %-48s %8.3f ms (goal < 5 ms)\n", what, ms);
+        std::printf("MEDIAN %-68s %8.3f ms (goal < 2 ms)\n", what, ms);
         std::fflush(stdout);
     }
 
@@ -49,7 +50,7 @@ private slots:
                            "insert into %1 select i, '第' || i || '章' from n;"
                            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 5000) "
                            "insert into %2 (%3, %4, %5, 章节, 声音) select i, 'e' || i, '内容 ' || i, "
-                           "'第' || ((i - 1) % 200 + 1) || '章', '/voices/' || i || '.wav' from n;"
+                           "'第' || ((i - 1) / 25 + 1) || '章', '/voices/' || i || '.wav' from n;"
                            "commit;")
                            .arg(m->chapterTable, m->entryTable, m->numberColumn, m->nameColumn, m->contentColumn));
         }
@@ -80,16 +81,18 @@ private slots:
         const LessonModule &m = literacyModule();
         putStatement(*m_query, m.allEntries);
         QCOMPARE(m_query->recordCount(), 5000);
-        // The chapter list's delete test: a chapter name searched through all entries.
+        // The chapter list's delete test: a chapter name searched through all entries, ignoring
+        // letter case. The last chapter's first entry is row 4,976.
         const double ms = medianMs([&](int) {
             m_query->first();
             QVERIFY(m_query->locate(LessonModule::chapterNameColumn, QStringLiteral("第200章"), lum::loCaseInsensitive));
         });
-        report("locate in all entries (5,000 rows, case-insensitive)", ms);
+        QCOMPARE(m_query->recNo(), 4975);
+        report("locate the last chapter in all entries (found at row 4,976 of 5,000)", ms);
         const double missing = medianMs([&](int) {
             QVERIFY(!m_query->locate(LessonModule::chapterNameColumn, QStringLiteral("无此章"), lum::loCaseInsensitive));
         });
-        report("locate of a missing name in all entries", missing);
+        report("locate a missing chapter in all entries (all 5,000 rows compared)", missing);
     }
 
     void appendPostReopen()

@@ -4,6 +4,8 @@
 
 #include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QFile>
@@ -339,6 +341,83 @@ private slots:
         m_db->exec(QStringLiteral("update ZJ set 章节 = '别人改的' where 章号 = 1"));
         QVERIFY(!failure([&] { m_query->remove(); }).isEmpty());
         QCOMPARE(stored(), QStringList{"1:别人改的"});
+    }
+
+    // A long text is written and read whole whatever width its column declares: TEXT, as the
+    // shipped schema and older libraries have it, a width shorter than the text, or none. Empty
+    // and null stay apart.
+    void longTexts_data()
+    {
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<int>("length");
+        QTest::newRow("TEXT, a long poem") << "TEXT" << 3000;
+        QTest::newRow("TEXT, beyond the width the driver reports") << "TEXT" << 70000;
+        QTest::newRow("VARCHAR(255), a long poem") << "VARCHAR(255)" << 3000;
+        QTest::newRow("no declared type, a long poem") << "" << 3000;
+    }
+    void longTexts()
+    {
+        QFETCH(QString, declared);
+        QFETCH(int, length);
+        m_db->exec(QStringLiteral("drop table xsSound; create table xsSound (诗号 INTEGER PRIMARY KEY, "
+                                  "诗名 TEXT NOT NULL, 诗 %1, 章节 TEXT NOT NULL, 声音 TEXT);").arg(declared));
+        // Chinese lines, and a character beyond 16 bits.
+        QString poem;
+        while (poem.size() < length)
+            poem += QStringLiteral("床前明月光，\n疑是地上霜。\r\n举头望明月，低头思故乡。𠀀\n");
+        m_query->setSql({QStringLiteral("select * from xsSound order by 诗号")});
+        m_query->open();
+        m_query->append();
+        m_query->setFieldText(QStringLiteral("诗号"), QStringLiteral("1"));
+        m_query->setFieldText(QStringLiteral("诗名"), QStringLiteral("静夜思"));
+        m_query->setFieldText(QStringLiteral("诗"), poem);
+        m_query->setFieldText(QStringLiteral("章节"), QStringLiteral("古诗"));
+        m_query->post();
+        QCOMPARE(m_db->scalar(QStringLiteral("select 诗 from xsSound")).toString(), poem);
+
+        m_db->exec(QStringLiteral("insert into xsSound values (2, '空', '', '古诗', ''), (3, '无', NULL, '古诗', NULL)"));
+        m_query->close();
+        m_query->open();
+        QCOMPARE(m_query->recordCount(), 3);
+        QCOMPARE(m_query->fieldText(QStringLiteral("诗")), poem);
+        m_query->next();
+        QVERIFY(!m_query->fieldValue(QStringLiteral("诗")).isNull());
+        QCOMPARE(m_query->fieldText(QStringLiteral("诗")), QString());
+        m_query->next();
+        QVERIFY(m_query->fieldValue(QStringLiteral("诗")).isNull());
+        QVERIFY(m_query->fieldValue(QStringLiteral("声音")).isNull());
+        QCOMPARE(m_query->fieldValue(QStringLiteral("诗号")), QVariant(3));
+        // The null row is still found to change it.
+        m_query->edit();
+        m_query->setFieldText(QStringLiteral("诗名"), QStringLiteral("有"));
+        m_query->post();
+        QCOMPARE(m_db->scalar(QStringLiteral("select 诗名 from xsSound where 诗 is null")).toString(), QStringLiteral("有"));
+    }
+
+    // Every kind of column reads as the value, and of the type, that Qt's own reading gives.
+    void valuesAsQtReadsThem()
+    {
+        m_db->exec(QStringLiteral(
+            "create table kinds (n INTEGER PRIMARY KEY, big BIGINT, r REAL, b BLOB, d DATE, t TIME, "
+            "ts TIMESTAMP, v VARCHAR(10), x TEXT);"
+            "insert into kinds values (1, 9000000000, 2.5, x'00ff10', '2024-06-05', '10:01:02', "
+            "'2024-06-05 10:01:02', '短', '长的文字'), (2, null, null, null, null, null, null, null, null);"));
+        m_query->setSql({QStringLiteral("select * from kinds order by n")});
+        m_query->open();
+        QSqlQuery qt(m_connection->database());
+        QVERIFY(qt.exec(QStringLiteral("select * from kinds order by n")));
+        for (int row = 0; qt.next(); ++row) {
+            m_query->setRecNo(row);
+            for (int c = 0; c < qt.record().count(); ++c) {
+                const QVariant mine = m_query->fieldValue(qt.record().fieldName(c));
+                const QVariant theirs = qt.value(c);
+                QVERIFY2(mine.metaType() == theirs.metaType() && mine.isNull() == theirs.isNull() && mine == theirs,
+                         qPrintable(QStringLiteral("row %1, %2: %3 %4, Qt gives %5 %6")
+                                        .arg(row + 1).arg(qt.record().fieldName(c), mine.typeName(), mine.toString(),
+                                             theirs.typeName(), theirs.toString())));
+            }
+        }
+        QCOMPARE(m_query->recordCount(), 2);
     }
 
     void missingTable()

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Lumora itself on a real X display (Xvfb with openbox, so that maximising works).
-#   startup.sh check LUMORA SAMPLE_DIR DRIVER CONF   start-up on the sample library, the menu on
-#       screen, quitting through the exit button; then start-up without a data source
-#   startup.sh bench LUMORA SAMPLE_DIR DRIVER CONF   time to the menu's first paint, and its memory
+#   startup.sh check LUMORA SAMPLE_DIR DRIVER CONF PAINTWATCH   start-up on the sample library,
+#       the menu on screen, quitting through the exit button; then start-up without a data source
+#   startup.sh bench LUMORA SAMPLE_DIR DRIVER CONF PAINTWATCH   time to the menu's first paint on
+#       the sample library and on one of 5,000 entries a lesson, run by turns, and the memory
+# PAINTWATCH is tests/shell/paintwatch.cpp, built: it says when a process's window is painted.
 set -uo pipefail
 
-mode=$1 lumora=$(readlink -f "$2") sample=$(readlink -f "$3") driver=$4 conf=$5
-[[ -x $lumora && -f $sample/tavlo.mdb && -f $driver && -f $conf ]] || { echo "missing inputs" >&2; exit 1; }
+mode=$1 lumora=$(readlink -f "$2") sample=$(readlink -f "$3") driver=$4 conf=$5 paintwatch=$(readlink -f "$6")
+[[ -x $lumora && -f $sample/tavlo.mdb && -f $driver && -f $conf && -x $paintwatch ]] || { echo "missing inputs" >&2; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xdisplay.sh"
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -32,16 +34,12 @@ start() {
   app=$!
 }
 
-# The visible top-level window of $app, waited for up to $1 tenths of a second; sets $wid.
-await_window() {
-  wid=
-  for _ in $(seq "$1"); do
-    wid=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
-    [[ -n $wid ]] && return 0
-    kill -0 "$app" 2>/dev/null || return 1
-    sleep 0.01
-  done
-  return 1
+# Waits up to $1 ms for the window of $app to show the painted menu (a picture, not a flat colour);
+# sets $wid, and $painted_at to the time in ms at which the poll that saw it began.
+await_paint() {
+  local seen
+  seen=$("$paintwatch" "$app" "$1" 2>"$tmp/paintwatch.log") || return 1
+  read -r wid painted_at <<<"$seen"
 }
 
 # Waits up to $1 tenths of a second for $app to end; sets $rc.
@@ -55,19 +53,6 @@ await_exit() {
   rc=$?
 }
 
-# Waits up to $1 tries for the screen to show the painted menu (a picture, not a flat colour);
-# sets $painted_at to the time at which the first screenshot that shows it began, and $colours.
-await_paint() {
-  colours=0 painted_at=
-  for _ in $(seq "$1"); do
-    local t=$(now_ms)
-    import -window root "$tmp/shot.png" 2>/dev/null
-    colours=$(convert "$tmp/shot.png" -format '%k' info: 2>/dev/null || echo 0)
-    ((colours > 1000)) && { painted_at=$t; return 0; }
-  done
-  return 1
-}
-
 # The buttons, from the menu's design: its 800 x 578 controls are centred on the screen.
 minimise_button_x=$(((W - 800) / 2 + 578 + 48))
 minimise_button_y=$(((H - 578) / 2 + 496 + 35))
@@ -76,13 +61,11 @@ quit_button_y=$(((H - 578) / 2 + 496 + 35))
 
 if [[ $mode == check ]]; then
   start "$tmp/odbc"
-  await_window 1000 || fail "no main window within 10 s (or Lumora ended); Lumora said: $(cat "$tmp/lumora.log")"
+  await_paint 20000 || fail "no painted main window within 20 s: $(cat "$tmp/paintwatch.log"); Lumora said: $(cat "$tmp/lumora.log")"
   read -r ww wh < <(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
   [[ "$ww x $wh" == "$W x $H" ]] || fail "the main window is $ww x $wh, not maximised to $W x $H"
 
-  # Painted: the screen holds the picture, not a flat colour.
-  await_paint 100 || fail "the screen shows only $colours colours"
-  [[ -n ${LUM_SCREENSHOT:-} ]] && cp "$tmp/shot.png" "$LUM_SCREENSHOT"
+  [[ -n ${LUM_SCREENSHOT:-} ]] && import -window root "$LUM_SCREENSHOT"
 
   # The minimise button hides the menu; back from the taskbar it is maximised again.
   xdotool mousemove "$minimise_button_x" "$minimise_button_y" click 1
@@ -117,26 +100,49 @@ if [[ $mode == check ]]; then
 fi
 
 if [[ $mode == bench ]]; then
-  runs=5 times=() rss=()
-  for r in $(seq 0 $runs); do
-    t0=$(now_ms)
-    start "$tmp/odbc"
-    await_window 2000 || fail "no main window; Lumora said: $(cat "$tmp/lumora.log")"
-    await_paint 200 || fail "the menu was not painted; the screen shows only $colours colours"
-    t1=$painted_at
-    sleep 1
-    kb=$(awk '/^VmRSS:/{print $2}' "/proc/$app/status")
-    kill "$app"
-    wait "$app" 2>/dev/null
-    ((r == 0)) && continue # the first run warms the caches
-    times+=($((t1 - t0)))
-    rss+=("$kb")
+  # A library of the size a kindergarten reaches: 200 chapters and 5,000 entries in every lesson.
+  mkdir -p "$tmp/odbc-big"
+  cp "$tmp/odbc/odbcinst.ini" "$tmp/odbc-big/"
+  printf '[Lumoradsn]\nDriver=SQLite3\nDatabase=%s\nNoCreat=1\n' "$tmp/big.mdb" >"$tmp/odbc-big/odbc.ini"
+  cp "$sample/tavlo.mdb" "$tmp/big.mdb"
+  for lesson in "ZJ szSound 字号 字名 拼音词组" "xsZJ xsSound 诗号 诗名 诗" "xyyZJ xyySound 语号 英语名 汉语翻译"; do
+    read -r chapters entries number name content <<<"$lesson"
+    sqlite3 -bail "$tmp/big.mdb" "
+      DELETE FROM $entries; DELETE FROM $chapters;
+      WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)
+        INSERT INTO $chapters SELECT i, '第' || i || '章' FROM n;
+      WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)
+        INSERT INTO $entries ($number, $name, $content, 章节, 声音)
+        SELECT i, '字' || i, 'zi' || i || ' 词组' || i, '第' || ((i - 1) / 25 + 1) || '章',
+               '$sample/字语音库/' || i || '.wav' FROM n;" || fail "the large library could not be made"
   done
-  median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
-  mt=$(median "${times[@]}")
-  mr=$(median "${rss[@]}")
-  echo "start-up to the main menu's first paint: median ${mt} ms (runs: ${times[*]} ms; goal < 400 ms)"
-  echo "resident memory with the menu shown: median $((mr / 1024)) MB (runs: ${rss[*]} kB; goal < 80 MB)"
+
+  # By turns, so that a change in the machine's load falls on both; the first round warms caches.
+  runs=9 small=() big=() small_rss=() big_rss=()
+  for r in $(seq 0 $runs); do
+    for lib in small big; do
+      [[ $lib == small ]] && odbc=$tmp/odbc || odbc=$tmp/odbc-big
+      t0=$(now_ms)
+      start "$odbc"
+      await_paint 20000 || fail "the menu was not painted: $(cat "$tmp/paintwatch.log"); Lumora said: $(cat "$tmp/lumora.log")"
+      t=$((painted_at - t0))
+      sleep 1
+      kb=$(awk '/^VmRSS:/{print $2}' "/proc/$app/status")
+      kill "$app"
+      wait "$app" 2>/dev/null
+      ((r == 0)) && continue
+      if [[ $lib == small ]]; then small+=("$t") small_rss+=("$kb"); else big+=("$t") big_rss+=("$kb"); fi
+    done
+  done
+  # The value at a fraction p of the sorted runs (nearest rank).
+  at() { local p=$1; shift; printf '%s\n' "$@" | sort -n | sed -n "$(((${#@} - 1) * p / 100 + 1))p"; }
+  summary() { echo "median $(at 50 "$@") ms, spread $(at 0 "$@")-$(at 100 "$@") ms (middle half $(at 25 "$@")-$(at 75 "$@") ms; runs: $*)"; }
+  ms=$(at 50 "${small[@]}") mb=$(at 50 "${big[@]}")
+  echo "start-up to the painted menu, sample library:  $(summary "${small[@]}") (goal < 400 ms)"
+  echo "start-up to the painted menu, 5,000 entries:   $(summary "${big[@]}") (goal < 400 ms)"
+  echo "start-up on 5,000 entries against the sample: $(awk -v b="$mb" -v s="$ms" 'BEGIN{printf "%.2f", b / s}') x (goal within 1.15 x)"
+  echo "resident memory with the menu shown: median $(($(at 50 "${small_rss[@]}") / 1024)) MB on the sample," \
+    "$(($(at 50 "${big_rss[@]}") / 1024)) MB on 5,000 entries (goal < 80 MB)"
   exit 0
 fi
 fail "unknown mode $mode"

@@ -9,24 +9,34 @@
 class TestShared : public QObject {
     Q_OBJECT
 private slots:
+    // The wait lasts the whole N seconds on the monotonic clock, woken early or not, whatever is
+    // done to the local time meanwhile, and wakes only a few times a second.
     void waitSeconds_data()
     {
-        QTest::addColumn<QTime>("start");
         QTest::addColumn<int>("seconds");
-        QTest::addColumn<QDateTime>("end");
-        const QDate d(2024, 6, 5);
-        QTest::newRow("across the minute") << QTime(10, 0, 58, 700) << 3 << QDateTime(d, QTime(10, 1, 1, 700));
-        QTest::newRow("not earlier") << QTime(10, 0, 10, 999) << 1 << QDateTime(d, QTime(10, 0, 11, 999));
-        QTest::newRow("longest") << QTime(10, 0, 30, 0) << 59 << QDateTime(d, QTime(10, 1, 29, 0));
+        QTest::addColumn<qint64>("sleepLimit"); // 0: every sleep lasts as long as asked
+        QTest::addColumn<qint64>("setLocalTime"); // moved by this much during the first sleep
+        QTest::newRow("one second") << 1 << qint64(0) << qint64(0);
+        QTest::newRow("longest") << 59 << qint64(0) << qint64(0);
+        QTest::newRow("woken early") << 3 << qint64(700) << qint64(0);
+        QTest::newRow("local time set back") << 3 << qint64(700) << qint64(-90000);
+        QTest::newRow("local time set on") << 3 << qint64(700) << qint64(90000);
     }
     void waitSeconds()
     {
-        QFETCH(QTime, start);
         QFETCH(int, seconds);
-        QFETCH(QDateTime, end);
-        FakeClock clock(QDateTime(QDate(2024, 6, 5), start));
+        QFETCH(qint64, sleepLimit);
+        QFETCH(qint64, setLocalTime);
+        FakeClock clock;
+        clock.setSleepLimit(sleepLimit);
+        clock.onSleep = [&] {
+            if (clock.sleeps() == 1)
+                clock.set(clock.now().addMSecs(setLocalTime));
+        };
+        const qint64 start = clock.monotonicMs();
         WaitSeconds(seconds);
-        QCOMPARE(clock.now(), end);
+        QCOMPARE(clock.monotonicMs() - start, qint64(seconds) * 1000);
+        QVERIFY2(clock.sleeps() <= 4 * seconds, qPrintable(QString::number(clock.sleeps())));
     }
 
     void waitProcessesNoEvents()

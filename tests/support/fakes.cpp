@@ -7,6 +7,20 @@
 FakeClock::FakeClock(const QDateTime &start) : m_now(start) { lum::setClock(this); }
 FakeClock::~FakeClock() { lum::setClock(nullptr); }
 
+void FakeClock::advance(qint64 ms)
+{
+    m_now = m_now.addMSecs(ms);
+    m_monotonic += ms;
+}
+
+void FakeClock::sleepMs(qint64 ms)
+{
+    advance(m_sleepLimit > 0 ? std::min(ms, m_sleepLimit) : ms);
+    ++m_sleeps;
+    if (onSleep)
+        onSleep();
+}
+
 TimerClock::TimerClock(FakeClock &clock, QTimer *timer) : m_clock(clock), m_timer(timer)
 {
     timer->installEventFilter(this);

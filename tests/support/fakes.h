@@ -17,19 +17,28 @@
 
 class QTimer;
 
+// Its local time and its monotonic clock advance together; set() moves the local time alone, as
+// setting the computer's clock does.
 class FakeClock final : public lum::Clock {
 public:
     // Installs itself as the clock until destroyed.
     explicit FakeClock(const QDateTime &start = QDateTime(QDate(2024, 6, 5), QTime(10, 0, 0)));
     ~FakeClock() override;
     QDateTime now() const override { return m_now; }
-    void sleepMs(int ms) override { m_now = m_now.addMSecs(ms); ++m_sleeps; }
+    qint64 monotonicMs() const override { return m_monotonic; }
+    void sleepMs(qint64 ms) override;
     void set(const QDateTime &t) { m_now = t; }
-    void advance(qint64 ms) { m_now = m_now.addMSecs(ms); }
+    void advance(qint64 ms);
     int sleeps() const { return m_sleeps; }
+    // Every sleep ends after at most this long, as if a signal woke the thread; 0 for no limit.
+    void setSleepLimit(qint64 ms) { m_sleepLimit = ms; }
+    // Called after each sleep, e.g. to set the local time meanwhile.
+    std::function<void()> onSleep;
 
 private:
     QDateTime m_now;
+    qint64 m_monotonic = 1000000;
+    qint64 m_sleepLimit = 0;
     int m_sleeps = 0;
 };
 
