@@ -113,7 +113,9 @@ private:
             m_lastFailure.start();
             return false;
         }
-        if (Mix_OpenAudio(kSoundRate, AUDIO_S16SYS, kSoundChannels, 1024) != 0) {
+        // A buffer of about 0.1 s: the audio thread wakes ten times a second rather than forty,
+        // which is most of what an idle program costs, and the delay is not heard.
+        if (Mix_OpenAudio(kSoundRate, AUDIO_S16SYS, kSoundChannels, 4096) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             m_lastFailure.start();
             return false;
