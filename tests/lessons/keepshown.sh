@@ -1,29 +1,19 @@
 #!/usr/bin/env bash
 # Lumora on a real X display (Xvfb with openbox): a window with the close box only cannot be lost.
-#   keepshown.sh LUMORA SAMPLE_DIR DRIVER CONF
+#   keepshown.sh LUMORA SAMPLE_DIR DRIVER CONF [PAINTWATCH]
 # The pronunciation popup (of a character without a recording, so that it stays open) and the
 # literacy help window are minimised through the window manager; each is on screen again within a
 # second, on top and with the focus, and once it is closed the screen behind it takes clicks.
 set -uo pipefail
 
-lumora=$(readlink -f "$1") sample=$(readlink -f "$2") driver=$3 conf=$4
-[[ -x $lumora && -f $sample/tavlo.mdb && -f $driver && -f $conf ]] || { echo "missing inputs" >&2; exit 1; }
-
-source "$(dirname "${BASH_SOURCE[0]}")/../support/xdisplay.sh"
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/xdisplay.sh"
+source "$here/../support/lumora.sh"
 W=1024 H=768
 start_display $W $H
-
-mkdir -p "$tmp/odbc" "$tmp/xdg/Lumikids" "$tmp/run"
-chmod 700 "$tmp/run"
-cp "$sample/tavlo.mdb" "$tmp/tavlo.mdb"
+prepare_lumora "$1" "$2" "$3" "$4"
 sqlite3 "$tmp/tavlo.mdb" "update szSound set 声音 = '' where 字名 = '一'" || fail "cannot prepare the database"
-printf '[SQLite3]\nDriver=%s\n' "$driver" >"$tmp/odbc/odbcinst.ini"
-printf '[Lumoradsn]\nDriver=SQLite3\nDatabase=%s\nNoCreat=1\n' "$tmp/tavlo.mdb" >"$tmp/odbc/odbc.ini"
-cp "$conf" "$tmp/xdg/Lumikids/Lumora.conf"
-
-(cd "$sample" && exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/run" ODBCSYSINI="$tmp/odbc" \
-  XDG_CONFIG_DIRS="$tmp/xdg" "$lumora") >"$tmp/lumora.log" 2>&1 &
-app=$!
+start_lumora "$tmp/odbc"
 pids+=($app)
 
 # The visible window of Lumora captioned exactly $1, if there is one; sets $wid. (xdotool's own

@@ -7,32 +7,17 @@
 # PAINTWATCH is tests/shell/paintwatch.cpp, built: it says when a process's window is painted.
 set -uo pipefail
 
-mode=$1 lumora=$(readlink -f "$2") sample=$(readlink -f "$3") driver=$4 conf=$5 paintwatch=$(readlink -f "$6")
-[[ -x $lumora && -f $sample/tavlo.mdb && -f $driver && -f $conf && -x $paintwatch ]] || { echo "missing inputs" >&2; exit 1; }
+mode=$1 paintwatch=$(readlink -f "$6")
+[[ -x $paintwatch ]] || { echo "missing inputs" >&2; exit 1; }
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/xdisplay.sh"
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/xdisplay.sh"
+source "$here/../support/lumora.sh"
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 W=1024 H=768
 start_display $W $H
-
-# A private unixODBC set-up with the data source on a copy of the sample library, and Lumora's
-# setting (the data-source password) where Qt's system settings are looked up.
-mkdir -p "$tmp/odbc" "$tmp/xdg/Lumikids" "$tmp/run" "$tmp/empty"
-chmod 700 "$tmp/run"
-cp "$sample/tavlo.mdb" "$tmp/tavlo.mdb"
-printf '[SQLite3]\nDriver=%s\n' "$driver" >"$tmp/odbc/odbcinst.ini"
-printf '[Lumoradsn]\nDriver=SQLite3\nDatabase=%s\nNoCreat=1\n' "$tmp/tavlo.mdb" >"$tmp/odbc/odbc.ini"
-cp "$tmp/odbc/odbcinst.ini" "$tmp/empty/odbcinst.ini"
-: >"$tmp/empty/odbc.ini"
-cp "$conf" "$tmp/xdg/Lumikids/Lumora.conf"
-
-# Starts Lumora in the library folder with the given ODBCSYSINI; sets $app.
-start() {
-  (cd "$sample" && exec env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/run" ODBCSYSINI="$1" \
-    XDG_CONFIG_DIRS="$tmp/xdg" "$lumora") >"$tmp/lumora.log" 2>&1 &
-  app=$!
-}
+prepare_lumora "$2" "$3" "$4" "$5"
 
 # Waits up to $1 ms for the window of $app to show the painted menu (a picture, not a flat colour);
 # sets $wid, and $painted_at to the time in ms at which the poll that saw it began.
@@ -60,7 +45,7 @@ quit_button_x=$(((W - 800) / 2 + 686 + 48))
 quit_button_y=$(((H - 578) / 2 + 496 + 35))
 
 if [[ $mode == check ]]; then
-  start "$tmp/odbc"
+  start_lumora "$tmp/odbc"
   await_paint 20000 || fail "no painted main window within 20 s: $(cat "$tmp/paintwatch.log"); Lumora said: $(cat "$tmp/lumora.log")"
   read -r ww wh < <(xwininfo -id "$wid" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
   [[ "$ww x $wh" == "$W x $H" ]] || fail "the main window is $ww x $wh, not maximised to $W x $H"
@@ -92,22 +77,32 @@ if [[ $mode == check ]]; then
   echo "ok: started on the sample library, showed the menu maximised, minimised and restored it, ended through its exit button"
 
   # No data source: Lumora ends by itself, without a window that waits for a click.
-  start "$tmp/empty"
+  start_lumora "$tmp/empty"
   await_exit 100 || fail "without a data source Lumora still runs after 10 s"
   ((rc == 0)) || fail "without a data source Lumora ended with $rc; it said: $(cat "$tmp/lumora.log")"
   echo "ok: without a data source Lumora ended by itself"
+
+  # A display without a window manager, as a kiosk session has: the menu fills the screen itself.
+  start_display $W $H bare
+  start_lumora "$tmp/odbc"
+  await_paint 20000 || fail "no painted main window without a window manager: $(cat "$tmp/paintwatch.log")"
+  read -r wx wy ww wh < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+  [[ "$wx,$wy $ww x $wh" == "0,0 $W x $H" ]] || fail "without a window manager the menu is $ww x $wh at $wx,$wy"
+  kill "$app"
+  wait "$app" 2>/dev/null
+  echo "ok: without a window manager the menu fills the screen"
   exit 0
 fi
 
 if [[ $mode == bench ]]; then
   # A library of the size a kindergarten reaches: 200 chapters and 5,000 entries in every lesson.
-  mkdir -p "$tmp/odbc-big"
-  cp "$tmp/odbc/odbcinst.ini" "$tmp/odbc-big/"
-  printf '[Lumoradsn]\nDriver=SQLite3\nDatabase=%s\nNoCreat=1\n' "$tmp/big.mdb" >"$tmp/odbc-big/odbc.ini"
-  cp "$sample/tavlo.mdb" "$tmp/big.mdb"
+  mkdir -p "$tmp/big"
+  cp "$sample/tavlo.mdb" "$tmp/big/tavlo.mdb"
+  register_library "$tmp/odbc-big" "$tmp/big/tavlo.mdb"
   for lesson in "ZJ szSound 字号 字名 拼音词组" "xsZJ xsSound 诗号 诗名 诗" "xyyZJ xyySound 语号 英语名 汉语翻译"; do
     read -r chapters entries number name content <<<"$lesson"
-    sqlite3 -bail "$tmp/big.mdb" "
+    sqlite3 -bail "$tmp/big/tavlo.mdb" "
       DELETE FROM $entries; DELETE FROM $chapters;
       WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)
         INSERT INTO $chapters SELECT i, '第' || i || '章' FROM n;
@@ -123,7 +118,7 @@ if [[ $mode == bench ]]; then
     for lib in small big; do
       [[ $lib == small ]] && odbc=$tmp/odbc || odbc=$tmp/odbc-big
       t0=$(now_ms)
-      start "$odbc"
+      start_lumora "$odbc"
       await_paint 20000 || fail "the menu was not painted: $(cat "$tmp/paintwatch.log"); Lumora said: $(cat "$tmp/lumora.log")"
       t=$((painted_at - t0))
       sleep 1

@@ -1,6 +1,7 @@
 # Sourced by the end-to-end checks: a temporary folder $tmp and the processes in $pids, both gone
-# on exit; fail MESSAGE; and start_display WIDTH HEIGHT, a display of our own (Xvfb, with openbox
-# so that maximising and modal windows work) in $DISPLAY.
+# on exit; fail MESSAGE; and start_display WIDTH HEIGHT [bare], a display of our own (Xvfb, with
+# openbox so that maximising and modal windows work, unless bare, as in a kiosk session) in
+# $DISPLAY.
 tmp=$(mktemp -d)
 pids=()
 cleanup() {
@@ -23,6 +24,7 @@ start_display() {
   (($(wc -l <"$tmp/display") > 0)) || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
   export DISPLAY=:$(head -n 1 "$tmp/display")
   for _ in $(seq 200); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+  [[ ${3:-} == bare ]] && return 0
   openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
