@@ -83,8 +83,7 @@ TYSMAINForm::TYSMAINForm() : Timer2(new QTimer(this)), Timer3(new QTimer(this))
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     lum::maximise(this);
 
-    HELPSB->setIcon(picture(QStringLiteral("help")));
-    QuitSb->setIcon(picture(QStringLiteral("return")));
+    setPictures({{HELPSB, "help"}, {QuitSb, "return"}});
     // The body lies on the system's menu text colour.
     setBackground(mianpl, QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText));
 

@@ -30,9 +30,7 @@ ChapterDialog::ChapterDialog(const LessonModule &module) : m_module(module)
     setupUi(this);
     lum::applyPixelSizes(this);
     useCloseBoxOnly();
-    AddBtn->setIcon(picture(QStringLiteral("save")));
-    ModifyBtn->setIcon(picture(QStringLiteral("save")));
-    DelSb->setIcon(picture(QStringLiteral("giveup")));
+    setPictures({{AddBtn, "save"}, {ModifyBtn, "save"}, {DelSb, "giveup"}});
     const QSize outer(390, 200);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     placeOuter(screen.center() - QPoint(outer.width() / 2, outer.height() / 2), outer);

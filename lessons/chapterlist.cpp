@@ -22,13 +22,8 @@ ChapterListWindow::ChapterListWindow(const LessonModule &module) : m_module(modu
     setupUi(this);
     lum::applyPixelSizes(this);
     setWindowTitle(module.chapters.caption);
-    // A title bar without border icons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    lum::maximise(this);
-    const QPair<QToolButton *, const char *> pictures[] = {
-        {AddSb, "add"}, {ModifySb, "modify"}, {DelSb, "delete"}, {quitsb, "return"}};
-    for (const auto &[button, name] : pictures)
-        button->setIcon(picture(QString::fromLatin1(name)));
+    useCaptionOnlyMaximised();
+    setPictures({{AddSb, "add"}, {ModifySb, "modify"}, {DelSb, "delete"}, {quitsb, "return"}});
 
     m_grid = bindEditorGrid(db1, dm->ALLQueryds,
                             {{LessonModule::chapterNumberColumn, 60},

@@ -16,11 +16,11 @@ EditorGridModel::EditorGridModel(lum::DataSource *source, const QList<GridColumn
 
 QVariant EditorGridModel::data(const QModelIndex &index, int role) const
 {
-    const bool redBold = index.isValid() && m_columns.value(index.column()).look == GridColumn::RedBold;
-    if (redBold && role == Qt::FontRole)
+    const GridColumn::Look look = index.isValid() ? m_columns.value(index.column()).look : GridColumn::Cell;
+    if (look == GridColumn::RedBold && role == Qt::FontRole)
         return m_redBold;
-    if (redBold && role == Qt::ForegroundRole)
-        return QColor(Qt::red);
+    if (look != GridColumn::Cell && role == Qt::ForegroundRole)
+        return QColor(look == GridColumn::RedBold ? Qt::red : Qt::black);
     return lum::DataSetModel::data(index, role);
 }
 
@@ -28,14 +28,10 @@ EditorGridModel *bindEditorGrid(QTableView *view, lum::DataSource *source, const
 {
     auto *model = new EditorGridModel(source, columns, view->font(), view);
     model->bindView(view);
-    // A reset of the model (each open and close of the dataset) gives the columns their
-    // default width again.
-    const auto applyWidths = [view, columns] {
-        for (int i = 0; i < columns.size(); ++i)
-            view->setColumnWidth(i, columns[i].width);
-    };
-    QObject::connect(model, &QAbstractItemModel::modelReset, view, applyWidths);
-    applyWidths();
+    // The model keeps its columns while the dataset is closed, so the widths, the designed ones
+    // and any the user sets, stay when the rows are read again.
+    for (int i = 0; i < columns.size(); ++i)
+        view->setColumnWidth(i, columns[i].width);
 
     // Rows as high as a line of the grid's font, as a data grid draws them.
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);

@@ -5,6 +5,7 @@
 #include "dataaccess.h"
 #include "datasetmodel.h"
 #include "dm.h"
+#include "editorgrid.h"
 #include "look.h"
 #include "messagebox.h"
 #include "pictures.h"
@@ -19,7 +20,6 @@
 #include <QShowEvent>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QStyledItemDelegate>
 
 TSzsoundForm *SzsoundForm = nullptr;
 TxssoundForm *xssoundForm = nullptr;
@@ -33,25 +33,6 @@ namespace {
 const QString warningCaption = QStringLiteral("注意");
 
 // The name column red and bold, the chapter column black; the others in the grid's own look.
-class ColumnLook : public QStyledItemDelegate {
-public:
-    ColumnLook(GridColumn::Look look, QObject *parent) : QStyledItemDelegate(parent), m_look(look) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (m_look == GridColumn::Cell)
-            return;
-        option->font.setBold(m_look == GridColumn::RedBold);
-        option->fontMetrics = QFontMetrics(option->font);
-        option->palette.setColor(QPalette::Text, m_look == GridColumn::RedBold ? QColor(Qt::red) : QColor(Qt::black));
-    }
-
-private:
-    GridColumn::Look m_look;
-};
-
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
@@ -63,42 +44,13 @@ EntryListWindow::EntryListWindow(const LessonModule &module) : m_module(module)
 {
     setupUi(this);
     lum::applyPixelSizes(this);
-    // A caption bar without border icons: quitsb is the way back.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    keepOnScreen();
-    lum::maximise(this);
+    useCaptionOnlyMaximised();
     const LessonModule::EntryEditor &e = module.entries;
     setWindowTitle(e.caption);
-    const QPair<QToolButton *, const char *> pictures[] = {
-        {AddSb, "add"}, {ModifySb, "modify"}, {DelSb, "delete"}, {quitsb, "return"}};
-    for (const auto &[button, name] : pictures)
-        button->setIcon(picture(QString::fromLatin1(name)));
-    QPalette dropDown = CB1->palette();
-    dropDown.setColor(QPalette::Window, dropDown.color(QPalette::Base));
-    CB1->view()->setPalette(dropDown);
+    setPictures({{AddSb, "add"}, {ModifySb, "modify"}, {DelSb, "delete"}, {quitsb, "return"}});
+    lum::colourDropDown(CB1);
 
-    m_rows = new lum::DataSetModel(dm->goQueryds, this);
-    QStringList fields;
-    for (const GridColumn &c : e.columns)
-        fields << c.field;
-    m_rows->setColumns(fields);
-    m_rows->bindView(db1);
-    QHeaderView *titles = db1->horizontalHeader();
-    titles->setSectionResizeMode(QHeaderView::Interactive);
-    for (int i = 0; i < e.columns.size(); ++i) {
-        titles->resizeSection(i, e.columns[i].width);
-        db1->setItemDelegateForColumn(i, new ColumnLook(e.columns[i].look, db1));
-    }
-    // The title row in the highlight-text colour with blue titles; the current cell stays
-    // marked when the grid loses the focus.
-    QPalette titleLook = titles->palette();
-    titleLook.setColor(QPalette::Button, db1->palette().color(QPalette::HighlightedText));
-    titleLook.setColor(QPalette::ButtonText, Qt::blue);
-    titles->setPalette(titleLook);
-    QPalette cells = db1->palette();
-    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        cells.setColor(QPalette::Inactive, role, cells.color(QPalette::Active, role));
-    db1->setPalette(cells);
+    m_grid = bindEditorGrid(db1, dm->goQueryds, e.columns);
 
     connect(CB1, &QComboBox::activated, this, lum::guarded([this] { CB1Change(); }));
     connect(AddSb, &QAbstractButton::clicked, this, lum::guarded([this] { AddSbClick(); }));
@@ -120,14 +72,7 @@ void EntryListWindow::showEvent(QShowEvent *event)
 
 void EntryListWindow::FormShow()
 {
-    CB1->clear();
-    lum::Query &q = *dm->ALLQuery;
-    putStatement(q, m_module.chaptersByNumber);
-    QStringList chapters;
-    for (q.first(); !q.eof(); q.next())
-        chapters << q.fieldText(LessonModule::chapterNameColumn);
-    CB1->addItems(chapters);
-    CB1->setCurrentIndex(chapters.isEmpty() ? -1 : 0);
+    fillChapterCombo(CB1, m_module);
     if (!CB1->currentText().isEmpty()) {
         if (EntryListWindow *w = instance())
             w->LoadChapterItems();
@@ -225,9 +170,7 @@ EntryDialog::EntryDialog(const LessonModule &module) : m_module(module)
     (e.multiLineText ? static_cast<QWidget *>(PYED) : me1)->hide();
     me1->setVerticalScrollBarPolicy(e.textScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     me1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    AddBtn->setIcon(picture(QStringLiteral("save")));
-    ModifyBtn->setIcon(picture(QStringLiteral("save")));
-    DelSb->setIcon(picture(QStringLiteral("giveup")));
+    setPictures({{AddBtn, "save"}, {ModifyBtn, "save"}, {DelSb, "giveup"}});
 
     // The recordings are kept in the lesson's voice library, which the program runs beside.
     const QDir library(e.voiceLibrary);

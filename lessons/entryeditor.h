@@ -12,10 +12,10 @@
 #include <QVariant>
 
 namespace lum {
-class DataSetModel;
 class Query;
 }
 
+class EditorGridModel;
 class EntryDialog;
 
 class EntryListWindow : public ModalWindow, public Ui::EntryListWindow {
@@ -44,7 +44,7 @@ protected:
 private:
     bool hasChosenEntry() const;
     const LessonModule &m_module;
-    lum::DataSetModel *m_rows;
+    EditorGridModel *m_grid;
 };
 
 class EntryDialog : public ModalWindow, public Ui::EntryDialog {

@@ -107,14 +107,9 @@ void LearningScreen::bindSharedPieces(QFrame *panel1, LearningStatusBar *sb1)
     Label3D7->setText(m_module.screen.title);
     Label3D7->setFixedHeight(Label3D7->fontMetrics().height() + 4);
     zsb->setText(m_module.screen.entriesButton);
-    const QPair<QToolButton *, const char *> pictures[] = {{HELPSB, "help"}, {zjsb, "chapters"},
-        {zsb, "entries"}, {UpSb, "previous"}, {DownSb, "next"}, {QuitSb, "return"}};
-    for (const auto &[button, name] : pictures)
-        button->setIcon(picture(QString::fromLatin1(name)));
-    // The drop-down list has the combo's colour too.
-    QPalette dropDown = CB1->palette();
-    dropDown.setColor(QPalette::Window, dropDown.color(QPalette::Base));
-    CB1->view()->setPalette(dropDown);
+    setPictures({{HELPSB, "help"}, {zjsb, "chapters"},
+        {zsb, "entries"}, {UpSb, "previous"}, {DownSb, "next"}, {QuitSb, "return"}});
+    lum::colourDropDown(CB1);
 
     // Only the user's pick counts as a change; a selection made by code is not one.
     connect(CB1, &QComboBox::activated, this, lum::guarded([this] { CB1Change(); }));
@@ -138,17 +133,7 @@ void LearningScreen::showEvent(QShowEvent *event)
         });
 }
 
-void LearningScreen::fillChapters()
-{
-    CB1->clear();
-    lum::Query &q = *dm->ALLQuery;
-    putStatement(q, m_module.chaptersByNumber);
-    QStringList chapters;
-    for (q.first(); !q.eof(); q.next())
-        chapters << q.fieldText(LessonModule::chapterNameColumn);
-    CB1->addItems(chapters);
-    CB1->setCurrentIndex(chapters.isEmpty() ? -1 : 0);
-}
+void LearningScreen::fillChapters() { fillChapterCombo(CB1, m_module); }
 
 void LearningScreen::locateEntry(const QString &name, int position)
 {

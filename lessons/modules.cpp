@@ -1,7 +1,10 @@
 #include "modules.h"
 #include "dataaccess.h"
+#include "dm.h"
 #include "helptexts.h"
 #include "lessonwindows.h"
+
+#include <QComboBox>
 
 namespace {
 
@@ -144,6 +147,18 @@ const LessonModule &englishModule()
         return m;
     }();
     return m;
+}
+
+void fillChapterCombo(QComboBox *combo, const LessonModule &module)
+{
+    combo->clear();
+    lum::Query &q = *dm->ALLQuery;
+    putStatement(q, module.chaptersByNumber);
+    QStringList chapters;
+    for (q.first(); !q.eof(); q.next())
+        chapters << q.fieldText(LessonModule::chapterNameColumn);
+    combo->addItems(chapters);
+    combo->setCurrentIndex(chapters.isEmpty() ? -1 : 0);
 }
 
 void putStatement(lum::Query &q, const LessonStatement &s, const QVariant &parameterValue)

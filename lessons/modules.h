@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QComboBox;
+
 namespace lum {
 class Query;
 }
@@ -118,6 +120,10 @@ inline void call(void (*slot)())
     if (slot)
         slot();
 }
+
+// Refills a chapter combo with the module's chapters in number order, read through dm's ALLQuery,
+// and chooses the first; with no chapters nothing is chosen and the combo's text is empty.
+void fillChapterCombo(QComboBox *combo, const LessonModule &module);
 
 // Puts a statement into a query in the fixed order: close, clear, first line, parameter (a
 // text), second line, open. Throws lum::DatabaseError when the database cannot run it.

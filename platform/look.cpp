@@ -1,4 +1,6 @@
 #include "look.h"
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -44,6 +46,13 @@ void setBackground(QWidget *w, const QColor &c)
     p.setColor(QPalette::Window, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+void colourDropDown(QComboBox *combo)
+{
+    QPalette dropDown = combo->palette();
+    dropDown.setColor(QPalette::Window, dropDown.color(QPalette::Base));
+    combo->view()->setPalette(dropDown);
 }
 
 void applyPixelSizes(QWidget *form)

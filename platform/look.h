@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 
+class QComboBox;
 class QWidget;
 
 namespace lum {
@@ -15,6 +16,9 @@ void setPixelFont(QWidget *w, int px, bool bold);
 void setTextColour(QWidget *w, const QColor &c);
 // A filled background in that colour.
 void setBackground(QWidget *w, const QColor &c);
+
+// A drop-down list in the colour of its combo box.
+void colourDropDown(QComboBox *combo);
 
 // The forms give fonts in pixels, which a Designer font cannot hold: a widget of a form whose
 // dynamic property "pixelSize" is set gets its font at that size. Called after setupUi.

@@ -1,4 +1,5 @@
 #include "modalwindow.h"
+#include "look.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,6 +21,13 @@ void ModalWindow::useCloseBoxOnly()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     keepOnScreen();
+}
+
+void ModalWindow::useCaptionOnlyMaximised()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    keepOnScreen();
+    lum::maximise(this);
 }
 
 void ModalWindow::changeEvent(QEvent *event)

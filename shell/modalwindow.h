@@ -27,6 +27,9 @@ protected:
     void placeOuter(const QPoint &topLeft, const QSize &outer);
     // A title bar with the close box only; the window is kept on screen.
     void useCloseBoxOnly();
+    // A title bar without border icons, maximised: the window's own button is the way back. It
+    // is kept on screen.
+    void useCaptionOnlyMaximised();
 
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;

@@ -303,7 +303,7 @@ private slots:
             option.initFrom(grid);
             option.rect = image.rect();
             option.font = grid->font();
-            grid->itemDelegateForColumn(column)->paint(&painter, option, grid->model()->index(0, column));
+            grid->itemDelegate()->paint(&painter, option, grid->model()->index(0, column));
             painter.end();
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x) {
