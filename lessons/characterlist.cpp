@@ -1,5 +1,7 @@
 #include "characterlist.h"
 
+#include "look.h"
+
 #include <QMouseEvent>
 
 CharacterListView::CharacterListView(QWidget *parent) : QListWidget(parent)
@@ -12,11 +14,7 @@ CharacterListView::CharacterListView(QWidget *parent) : QListWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     setUniformItemSizes(true);
-    // The chosen character stays marked while another control has the focus.
-    QPalette p = palette();
-    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
-        p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
-    setPalette(p);
+    lum::keepSelectionMarked(this);
 }
 
 void CharacterListView::focusInEvent(QFocusEvent *event)

@@ -1,5 +1,7 @@
 #include "editorgrid.h"
 
+#include "look.h"
+
 #include <QHeaderView>
 #include <QTableView>
 
@@ -47,10 +49,6 @@ EditorGridModel *bindEditorGrid(QTableView *view, lum::DataSource *source, const
     titles->setSectionResizeMode(QHeaderView::Interactive);
     titles->setHighlightSections(false);
 
-    // The selection shows while the grid does not have the focus too.
-    QPalette grid = view->palette();
-    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        grid.setColor(QPalette::Inactive, role, grid.color(QPalette::Active, role));
-    view->setPalette(grid);
+    lum::keepSelectionMarked(view);
     return model;
 }

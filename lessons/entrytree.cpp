@@ -1,5 +1,7 @@
 #include "entrytree.h"
 
+#include "look.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,11 +15,7 @@ EntryTree::EntryTree(QWidget *parent) : QTreeWidget(parent)
     setDragEnabled(false);
     setIndentation(19);
     setIconSize(QSize(16, 16));
-    // The chosen entry stays marked while another control has the focus.
-    QPalette p = palette();
-    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
-        p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
-    setPalette(p);
+    lum::keepSelectionMarked(this);
 }
 
 QTreeWidgetItem *EntryTree::selectedNode() const { return selectedItems().value(0); }

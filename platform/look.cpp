@@ -55,6 +55,14 @@ void colourDropDown(QComboBox *combo)
     combo->view()->setPalette(dropDown);
 }
 
+void keepSelectionMarked(QWidget *view)
+{
+    QPalette p = view->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
+    view->setPalette(p);
+}
+
 void applyPixelSizes(QWidget *form)
 {
     QList<QWidget *> widgets = form->findChildren<QWidget *>();

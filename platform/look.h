@@ -20,6 +20,9 @@ void setBackground(QWidget *w, const QColor &c);
 // A drop-down list in the colour of its combo box.
 void colourDropDown(QComboBox *combo);
 
+// The selection stays marked, in its own colours, while another control has the focus.
+void keepSelectionMarked(QWidget *view);
+
 // The forms give fonts in pixels, which a Designer font cannot hold: a widget of a form whose
 // dynamic property "pixelSize" is set gets its font at that size. Called after setupUi.
 void applyPixelSizes(QWidget *form);
