@@ -11,7 +11,6 @@
 #include "shared.h"
 
 #include <QHeaderView>
-#include <QShowEvent>
 
 TZJFORM *ZJFORM = nullptr;
 TXSZJForm *XSZJForm = nullptr;
@@ -38,13 +37,6 @@ ChapterListWindow::ChapterListWindow(const LessonModule &module) : m_module(modu
     connect(quitsb, &QAbstractButton::clicked, this, lum::guarded([this] { quitsbClick(); }));
     // The close box is not offered, but a window manager can close the window all the same.
     connect(this, &QDialog::finished, this, lum::guarded([this] { call(m_module.windows.reloadScreen); }));
-}
-
-void ChapterListWindow::showEvent(QShowEvent *event)
-{
-    ModalWindow::showEvent(event);
-    if (!event->spontaneous())
-        lum::reportingErrors([this] { FormShow(); });
 }
 
 bool ChapterListWindow::eventFilter(QObject *watched, QEvent *event)

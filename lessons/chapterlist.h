@@ -16,14 +16,13 @@ public:
     const LessonModule &module() const { return m_module; }
     EditorGridModel *grid() const { return m_grid; }
 
-    void FormShow();
+    void FormShow() override;
     void AddSbClick();
     void ModifySbClick();
     void DelSbClick();
     void quitsbClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

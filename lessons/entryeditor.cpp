@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <QSqlDatabase>
 #include <QSqlError>
 
@@ -61,13 +60,6 @@ EntryListWindow::EntryListWindow(const LessonModule &module) : m_module(module)
     // However the window is closed, the learning screen reads its chapters again, since the
     // window has re-pointed the query that the screen reads.
     connect(this, &QDialog::finished, this, lum::guarded([this] { call(m_module.windows.reloadScreen); }));
-}
-
-void EntryListWindow::showEvent(QShowEvent *event)
-{
-    ModalWindow::showEvent(event);
-    if (!event->spontaneous())
-        lum::reportingErrors([this] { FormShow(); });
 }
 
 void EntryListWindow::FormShow()

@@ -25,7 +25,7 @@ public:
 
     const LessonModule &module() const { return m_module; }
 
-    void FormShow();
+    void FormShow() override;
     void LoadChapterItems();
     void CB1Change();
     void AddSbClick();
@@ -39,7 +39,6 @@ protected:
     // Creates the module's entry dialog into its global.
     virtual EntryDialog *createDialog() const = 0;
 
-    void showEvent(QShowEvent *event) override;
 
 private:
     bool hasChosenEntry() const;

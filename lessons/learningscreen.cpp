@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -123,14 +122,10 @@ void LearningScreen::bindSharedPieces(QFrame *panel1, LearningStatusBar *sb1)
     Timer1->start();
 }
 
-void LearningScreen::showEvent(QShowEvent *event)
+void LearningScreen::FormShow()
 {
-    ModalWindow::showEvent(event);
-    if (!event->spontaneous())
-        lum::reportingErrors([this] {
-            if (LearningScreen *screen = instance())
-                screen->LoadChapters();
-        });
+    if (LearningScreen *screen = instance())
+        screen->LoadChapters();
 }
 
 void LearningScreen::fillChapters() { fillChapterCombo(CB1, m_module); }

@@ -65,7 +65,7 @@ protected:
     // with that name, letter case ignored. An empty name cannot tell rows apart, so its row is
     // the one at the entry's position in the list, which holds the rows in the same order.
     void locateEntry(const QString &name, int position);
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
     // The poem and English screens stop any sound before the top bar opens a window.
     bool m_stopSoundBeforeOpening = false;
 

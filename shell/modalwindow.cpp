@@ -1,8 +1,10 @@
 #include "modalwindow.h"
+#include "application.h"
 #include "look.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QTimer>
 
 ModalWindow::ModalWindow(QWidget *parent) : QDialog(parent)
@@ -46,6 +48,13 @@ void ModalWindow::changeEvent(QEvent *event)
             raise();
             activateWindow();
         });
+}
+
+void ModalWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        lum::reportingErrors([this] { FormShow(); });
 }
 
 void ModalWindow::placeOuter(const QPoint &topLeft, const QSize &outer)

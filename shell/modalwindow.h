@@ -31,6 +31,11 @@ protected:
     // is kept on screen.
     void useCaptionOnlyMaximised();
 
+    // Runs when the program shows the window (not when a window manager shows it again); what
+    // it throws goes to the standard error report.
+    virtual void FormShow() {}
+
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
