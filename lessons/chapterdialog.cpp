@@ -18,7 +18,6 @@ TXSZJaddForm *XSZJaddForm = nullptr;
 TXyyZJaddForm *XyyZJaddForm = nullptr;
 
 namespace {
-const QString caption = QStringLiteral("注意");
 const QString emptyFields = QStringLiteral("章号和章节都不能为空！");
 const QString listedName = QStringLiteral("章节名不能相同！");
 const QString takenName = QStringLiteral("章节不能相同！");
@@ -66,7 +65,7 @@ void ChapterDialog::numedKeyPress(QChar key)
 
 void ChapterDialog::warn(const QString &text, unsigned icon)
 {
-    lum::messageBox(this, text, caption, lum::MB_OK | icon);
+    lum::messageBox(this, text, LessonModule::warningCaption, lum::MB_OK | icon);
 }
 
 // The checks of both modes, in this order: a positive number, then neither field empty.
@@ -160,12 +159,7 @@ bool ChapterDialog::saveRow(bool modify)
 
 bool ChapterDialog::NameIsUnique(const QString &name)
 {
-    lum::Query &q = *dm->nameQuery;
-    putStatement(q, m_module.chapterNameScan);
-    for (q.first(); !q.eof(); q.next())
-        if (q.fieldText(LessonModule::chapterNameColumn) == name && name != OldName)
-            return false;
-    return true;
+    return nameIsUnique(m_module.chapterNameScan, {}, LessonModule::chapterNameColumn, name);
 }
 
 void ChapterDialog::RenameChapterRefs(const QString &newName)

@@ -85,10 +85,10 @@ void ChapterListWindow::DelSbClick()
     putStatement(entries, m_module.allEntries);
     if (entries.locate(LessonModule::chapterNameColumn, chapters.fieldText(LessonModule::chapterNameColumn),
                        lum::loCaseInsensitive)) {
-        lum::messageBox(this, m_module.chapters.deleteRefusal, QStringLiteral("注意"), lum::MB_OK | lum::MB_ICONWARNING);
+        lum::messageBox(this, m_module.chapters.deleteRefusal, LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONWARNING);
         return;
     }
-    if (lum::messageBox(this, QStringLiteral("确定要进行删除操作吗?"), QStringLiteral("注意"),
+    if (lum::messageBox(this, LessonModule::deleteQuestion, LessonModule::warningCaption,
                         lum::MB_YESNO | lum::MB_ICONQUESTION)
         == lum::IDNO)
         return;

@@ -3,7 +3,6 @@
 #include "application.h"
 #include "cp936.h"
 #include "dataaccess.h"
-#include "datasetmodel.h"
 #include "dm.h"
 #include "editorgrid.h"
 #include "look.h"
@@ -15,10 +14,7 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QDir>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QSqlDatabase>
-#include <QSqlError>
 
 TSzsoundForm *SzsoundForm = nullptr;
 TxssoundForm *xssoundForm = nullptr;
@@ -29,9 +25,6 @@ TxyysoundaddForm *xyysoundaddForm = nullptr;
 
 namespace {
 
-const QString warningCaption = QStringLiteral("注意");
-
-// The name column red and bold, the chapter column black; the others in the grid's own look.
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
@@ -96,7 +89,7 @@ void EntryListWindow::AddSbClick()
         return;
     const LessonModule::EntryEditor &e = m_module.entries;
     if (dm->goQuery->recordCount() >= e.limit) {
-        lum::messageBox(this, e.limitMessage, warningCaption, lum::MB_OK | lum::MB_ICONWARNING);
+        lum::messageBox(this, e.limitMessage, LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONWARNING);
         return;
     }
     EntryDialog *dialog = createDialog();
@@ -134,7 +127,7 @@ void EntryListWindow::DelSbClick()
 {
     if (!hasChosenEntry())
         return;
-    if (lum::messageBox(this, QStringLiteral("确定要进行删除操作吗?"), warningCaption,
+    if (lum::messageBox(this, LessonModule::deleteQuestion, LessonModule::warningCaption,
                         lum::MB_YESNO | lum::MB_ICONQUESTION) == lum::IDNO)
         return;
     // Only the row goes; its recording stays on disk.
@@ -252,18 +245,14 @@ void EntryDialog::closeEvent(QCloseEvent *event)
 
 void EntryDialog::warn(const QString &text)
 {
-    lum::messageBox(this, text, warningCaption, lum::MB_OK | lum::MB_ICONWARNING);
+    lum::messageBox(this, text, LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONWARNING);
 }
 
 bool EntryDialog::NameIsUnique(const QString &name) const
 {
-    lum::Query &q = *dm->nameQuery;
     const EntryListWindow *list = listWindow();
-    putStatement(q, m_module.entryNameScan, list ? list->CB1->currentText() : QString());
-    for (q.first(); !q.eof(); q.next())
-        if (q.fieldText(m_module.nameColumn) == name && name != OldName)
-            return false;
-    return true;
+    return nameIsUnique(m_module.entryNameScan, list ? list->CB1->currentText() : QString(), m_module.nameColumn,
+                        name);
 }
 
 void EntryDialog::save(bool adding)
@@ -310,7 +299,7 @@ void EntryDialog::save(bool adding)
             m_entryNumber = q.fieldValue(m.numberColumn);
         else if (q.fieldText(m.numberColumn) != m_entryNumber.toString()
                  && !q.locate(m.numberColumn, m_entryNumber)) {
-            lum::messageBox(this, e.saveError, warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
+            lum::messageBox(this, e.saveError, LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
             return;
         }
         q.edit();
@@ -337,7 +326,7 @@ bool EntryDialog::storeAndReload(lum::Query &q, bool adding)
         connection.commitTrans();
         return true;
     } catch (const lum::DatabaseError &) {
-        lum::messageBox(this, m_module.entries.saveError, warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
+        lum::messageBox(this, m_module.entries.saveError, LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
         q.cancel();
         // The roll back reads the grid again where it held a row that was not kept.
         lum::reportingErrors([&] {

@@ -3,6 +3,7 @@
 #include "dm.h"
 #include "helptexts.h"
 #include "lessonwindows.h"
+#include "shared.h"
 
 #include <QComboBox>
 
@@ -159,6 +160,17 @@ void fillChapterCombo(QComboBox *combo, const LessonModule &module)
         chapters << q.fieldText(LessonModule::chapterNameColumn);
     combo->addItems(chapters);
     combo->setCurrentIndex(chapters.isEmpty() ? -1 : 0);
+}
+
+bool nameIsUnique(const LessonStatement &scan, const QVariant &parameter, const QString &column,
+                  const QString &name)
+{
+    lum::Query &q = *dm->nameQuery;
+    putStatement(q, scan, parameter);
+    for (q.first(); !q.eof(); q.next())
+        if (q.fieldText(column) == name && name != OldName)
+            return false;
+    return true;
 }
 
 void putStatement(lum::Query &q, const LessonStatement &s, const QVariant &parameterValue)

@@ -50,6 +50,10 @@ struct LessonModule {
     static inline const QString chapterNumberColumn = QStringLiteral("章号");
     static inline const QString chapterNameColumn = QStringLiteral("章节"); // in both tables
     static inline const QString soundColumn = QStringLiteral("声音");
+    // Texts every module shares: the caption of the lesson windows' warnings and questions, and
+    // the editors' question before a delete.
+    static inline const QString warningCaption = QStringLiteral("注意");
+    static inline const QString deleteQuestion = QStringLiteral("确定要进行删除操作吗?");
 
     // The learning screen.
     struct Screen {
@@ -124,6 +128,12 @@ inline void call(void (*slot)())
 // Refills a chapter combo with the module's chapters in number order, read through dm's ALLQuery,
 // and chooses the first; with no chapters nothing is chosen and the combo's text is empty.
 void fillChapterCombo(QComboBox *combo, const LessonModule &module);
+
+// The editors' modify-time name check: true when `name` is OldName, or when no row of the scan
+// (run on dm's nameQuery with its parameter) bears exactly that name in `column`, letter case and
+// blanks counting.
+bool nameIsUnique(const LessonStatement &scan, const QVariant &parameter, const QString &column,
+                  const QString &name);
 
 // Puts a statement into a query in the fixed order: close, clear, first line, parameter (a
 // text), second line, open. Throws lum::DatabaseError when the database cannot run it.

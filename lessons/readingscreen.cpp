@@ -107,7 +107,7 @@ bool ReadingScreen::warnIfNothingSelected()
 {
     if (Tree1->selectedNode())
         return false;
-    lum::messageBox(this, module().screen.noEntrySelected, QStringLiteral("注意"), lum::MB_OK | lum::MB_ICONWARNING);
+    lum::messageBox(this, module().screen.noEntrySelected, LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONWARNING);
     return true;
 }
 
