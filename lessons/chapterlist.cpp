@@ -85,7 +85,8 @@ void ChapterListWindow::DelSbClick()
     putStatement(entries, m_module.allEntries);
     if (entries.locate(LessonModule::chapterNameColumn, chapters.fieldText(LessonModule::chapterNameColumn),
                        lum::loCaseInsensitive)) {
-        lum::messageBox(this, m_module.chapters.deleteRefusal, LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONWARNING);
+        lum::messageBox(this, m_module.chapters.deleteRefusal, LessonModule::warningCaption,
+                        lum::MB_OK | lum::MB_ICONWARNING);
         return;
     }
     if (lum::messageBox(this, LessonModule::deleteQuestion, LessonModule::warningCaption,

@@ -8,7 +8,6 @@
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <utility>
 
 namespace lum {
 namespace {
@@ -258,6 +257,8 @@ void Connection::beginTrans()
     if (!db.transaction())
         throw DatabaseError(driverMessage(db.lastError()));
     m_inTransaction = true;
+    for (DataSet *ds : std::as_const(m_dataSets))
+        ds->m_readInTransaction = false;
 }
 
 void Connection::commitTrans()
@@ -269,8 +270,6 @@ void Connection::commitTrans()
     if (!db.commit())
         throw DatabaseError(driverMessage(db.lastError()));
     m_inTransaction = false;
-    for (DataSet *ds : std::as_const(m_dataSets))
-        ds->m_readInTransaction = false;
 }
 
 void Connection::rollbackTrans()
@@ -286,7 +285,7 @@ void Connection::rollbackTrans()
     // only wait once more on a locked database.
     QString reopenError;
     for (DataSet *ds : std::as_const(m_dataSets)) {
-        if (!std::exchange(ds->m_readInTransaction, false))
+        if (!ds->m_readInTransaction)
             continue;
         ds->close();
         try {

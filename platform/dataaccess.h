@@ -159,7 +159,7 @@ private:
     bool m_bof = true;
     QVector<QVariant> m_buffer;   // the pending row in insert or edit state
     QVector<bool> m_assigned;     // which columns of the buffer were assigned
-    bool m_readInTransaction = false; // opened or written inside the connection's transaction
+    bool m_readInTransaction = false; // opened or written inside the connection's last transaction
 };
 
 class Table : public DataSet {
