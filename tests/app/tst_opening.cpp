@@ -17,10 +17,6 @@
 #include <QToolButton>
 #include <memory>
 
-namespace {
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-} // namespace
-
 // The main menu's lesson buttons open their windows modally; each opening begins afresh.
 class TestOpening : public QObject {
     Q_OBJECT

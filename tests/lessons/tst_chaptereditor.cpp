@@ -26,7 +26,6 @@
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 struct Lesson {
     const LessonModule &(*module)();

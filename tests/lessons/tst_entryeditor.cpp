@@ -33,7 +33,6 @@
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // A lesson's editor as its learning screen opens it.
 struct Lesson {

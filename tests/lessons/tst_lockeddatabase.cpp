@@ -21,8 +21,6 @@ class TestLockedDatabase : public QObject {
     Q_OBJECT
     std::unique_ptr<TestDatabase> db;
 
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 private slots:
     void init()
     {

@@ -57,7 +57,6 @@ const Lesson lessons[] = {
      "PINK"},
 };
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 } // namespace
 

@@ -23,7 +23,6 @@ Tsendsongform *openPopup()
     return sendsongform;
 }
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 } // namespace
 

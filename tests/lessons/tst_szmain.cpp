@@ -28,7 +28,6 @@ namespace {
 const QStringList firstChapter = {"一", "二", "三", "人", "口", "大", "小", "山", "水", "火", "上", "下"};
 const QStringList firstOfChapter = {"一", "日", "四", "花"};
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 } // namespace
 
 class TestSzmain : public QObject {

@@ -4,6 +4,9 @@
 #include "application.h"
 #include <QTest>
 
+// Deletes the windows that closed themselves, as the event loop would.
+inline void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 #define LUM_TEST_MAIN(TestObject)                                                                  \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
