@@ -16,36 +16,6 @@ sqlite3 "$tmp/tavlo.mdb" "update szSound set 声音 = '' where 字名 = '一'" |
 start_lumora "$tmp/odbc"
 pids+=($app)
 
-# The visible window of Lumora captioned exactly $1, if there is one; sets $wid. (xdotool's own
-# name search does not match Chinese captions reliably.)
-find_window() {
-  local w
-  wid=
-  for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-    if [[ $(xprop -id "$w" -notype _NET_WM_NAME 2>/dev/null) == "_NET_WM_NAME = \"$1\"" ]]; then
-      wid=$w
-      return 0
-    fi
-  done
-  return 1
-}
-# Waits up to 10 s for the window captioned $1; sets $wid.
-await_window() {
-  for _ in $(seq 100); do
-    find_window "$1" && return 0
-    kill -0 "$app" 2>/dev/null || fail "Lumora ended; it said: $(cat "$tmp/lumora.log")"
-    sleep 0.1
-  done
-  return 1
-}
-# Waits up to 10 s until no visible window is captioned $1.
-await_gone() {
-  for _ in $(seq 100); do
-    find_window "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 active() { xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$1")"; }
 

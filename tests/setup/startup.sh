@@ -21,17 +21,6 @@ cp "$sample/tavlo.mdb" "$tmp/library/tavlo.mdb"
 app=$!
 pids+=($app)
 
-# The visible window of Lumoset whose name is $1, waited for up to 10 s; sets $wid.
-await_window() {
-  wid=
-  for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --pid "$app" --name "$1" 2>/dev/null | head -n 1)
-    [[ -n $wid ]] && return 0
-    kill -0 "$app" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
 # Gives the window $wid the keyboard and types into it. (windowactivate --sync waits some 15 s
 # on a Qt message box under openbox.)
 keys() {
@@ -39,7 +28,7 @@ keys() {
   xdotool "$@"
 }
 
-await_window '^WizloV3$' || fail "no window WizloV3 within 10 s; Lumoset said: $(cat "$tmp/lumoset.log")"
+await_window WizloV3 || fail "no window WizloV3 within 10 s; Lumoset said: $(cat "$tmp/lumoset.log")"
 main=$wid
 read -r x y w h < <(xwininfo -id "$main" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
   /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
@@ -48,7 +37,7 @@ echo "ok: Lumoset's window WizloV3 mapped at 382 x 222"
 
 # 建立连接, then Return for Yes, the path typed into the dialog, and the success message.
 xdotool mousemove $((x + 56)) $((y + 176)) click 1
-await_window '^请注意$' || fail "建立连接 asked nothing"
+await_window 请注意 || fail "建立连接 asked nothing"
 keys key --clearmodifiers Return
 for _ in $(seq 100); do
   wid=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$main" | head -n 1)
@@ -59,7 +48,7 @@ done
 sleep 0.5 # until its name box has the focus
 keys type --delay 5 "$tmp/library/tavlo.mdb"
 keys key --clearmodifiers Return
-await_window '^关于选取数据$' || fail "no success message; odbc.ini holds: $(cat "$tmp/odbc/odbc.ini" 2>&1)"
+await_window 关于选取数据 || fail "no success message; odbc.ini holds: $(cat "$tmp/odbc/odbc.ini" 2>&1)"
 keys key --clearmodifiers Return
 grep -qx "Database=$tmp/library/tavlo.mdb" "$tmp/odbc/odbc.ini" || fail "odbc.ini holds: $(cat "$tmp/odbc/odbc.ini")"
 echo "ok: 建立连接 registered the chosen database"
