@@ -20,8 +20,7 @@ constexpr int designWidth = 800;
 constexpr int blinkTurns = 7;
 } // namespace
 
-ReadingScreen::ReadingScreen(const LessonModule &module, LearningScreen *(*global)())
-    : LearningScreen(module), m_global(global)
+ReadingScreen::ReadingScreen(const LessonModule &module) : LearningScreen(module)
 {
     Ui::ReadingScreen::setupUi(this);
     lum::applyPixelSizes(this);
@@ -51,8 +50,6 @@ ReadingScreen::ReadingScreen(const LessonModule &module, LearningScreen *(*globa
     connect(LDSB, &QAbstractButton::clicked, this, lum::guarded([this] { LDSBClick(); }));
     bindSharedPieces(Panel1, Sb1);
 }
-
-LearningScreen *ReadingScreen::instance() const { return m_global(); }
 
 void ReadingScreen::LoadChapters()
 {
@@ -168,13 +165,8 @@ void ReadingScreen::Tree1KeyDown(int key)
         showNode(Tree1->topLevelItem(neighbour));
 }
 
-TxsmainForm::TxsmainForm() : ReadingScreen(poemsModule(), [] { return static_cast<LearningScreen *>(xsmainForm); })
-{
-    setObjectName(QStringLiteral("xsmainForm"));
-}
+TxsmainForm::TxsmainForm() : ReadingScreen(poemsModule()) { setObjectName(QStringLiteral("xsmainForm")); }
+LearningScreen *TxsmainForm::instance() const { return xsmainForm; }
 
-TXYYMAINForm::TXYYMAINForm()
-    : ReadingScreen(englishModule(), [] { return static_cast<LearningScreen *>(XYYMAINForm); })
-{
-    setObjectName(QStringLiteral("XYYMAINForm"));
-}
+TXYYMAINForm::TXYYMAINForm() : ReadingScreen(englishModule()) { setObjectName(QStringLiteral("XYYMAINForm")); }
+LearningScreen *TXYYMAINForm::instance() const { return XYYMAINForm; }

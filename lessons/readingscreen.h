@@ -31,16 +31,12 @@ public:
     QIcon ImageList1; // the picture beside every entry
 
 protected:
-    // `global` reads the screen's global, through which the loads are reached.
-    ReadingScreen(const LessonModule &module, LearningScreen *(*global)());
-    LearningScreen *instance() const override;
+    explicit ReadingScreen(const LessonModule &module);
 
 private:
     void showNode(QTreeWidgetItem *node);
     bool warnIfNothingSelected();
     void step(int delta);
-
-    LearningScreen *(*m_global)();
 };
 
 // The poems screen.
@@ -48,6 +44,9 @@ class TxsmainForm : public ReadingScreen {
     Q_OBJECT
 public:
     TxsmainForm();
+
+protected:
+    LearningScreen *instance() const override;
 };
 
 // The English screen.
@@ -55,6 +54,9 @@ class TXYYMAINForm : public ReadingScreen {
     Q_OBJECT
 public:
     TXYYMAINForm();
+
+protected:
+    LearningScreen *instance() const override;
 };
 
 extern TxsmainForm *xsmainForm;
