@@ -6,6 +6,7 @@
 #include "look.h"
 #include "messagebox.h"
 #include "pictures.h"
+#include "saveerrors.h"
 #include "shared.h"
 
 #include <QGuiApplication>
@@ -120,7 +121,7 @@ void ChapterDialog::goToChapter()
         return;
     }
     if (!q.locate(LessonModule::chapterNumberColumn, m_chapterNumber))
-        throw lum::DatabaseError(QStringLiteral("The chapter is no longer stored"));
+        throw lum::DatabaseError(QStringLiteral("The chapter is no longer stored"), lum::DatabaseError::RowChanged);
 }
 
 // The row, the reload of the list and, for a modify, the rename in the entries are one
@@ -147,12 +148,13 @@ bool ChapterDialog::saveRow(bool modify)
         connection.commitTrans();
         return true;
     } catch (...) {
+        const QString text = saveFailureText(std::current_exception(), saveError);
         q.cancel();
         if (connection.inTransaction())
             lum::reportingErrors([&] { connection.rollbackTrans(); });
         if (modify && !m_chapterNumber.isNull() && q.active())
             q.locate(LessonModule::chapterNumberColumn, m_chapterNumber);
-        warn(saveError, lum::MB_ICONSTOP);
+        warn(text, lum::MB_ICONSTOP);
         return false;
     }
 }

@@ -75,27 +75,52 @@ void ChapterListWindow::ModifySbClick()
     dialog->exec();
 }
 
+// The entries as the database holds them now, whatever goQuery held before.
+bool ChapterListWindow::chapterHasEntries()
+{
+    lum::Query &entries = *dm->goQuery;
+    putStatement(entries, m_module.allEntries);
+    return entries.locate(LessonModule::chapterNameColumn, dm->ALLQuery->fieldText(LessonModule::chapterNameColumn),
+                          lum::loCaseInsensitive);
+}
+
 void ChapterListWindow::DelSbClick()
 {
     lum::Query &chapters = *dm->ALLQuery;
     if (chapters.isEmpty())
         return;
-    // The entries as the database holds them now, whatever goQuery held before.
-    lum::Query &entries = *dm->goQuery;
-    putStatement(entries, m_module.allEntries);
-    if (entries.locate(LessonModule::chapterNameColumn, chapters.fieldText(LessonModule::chapterNameColumn),
-                       lum::loCaseInsensitive)) {
+    const auto refuse = [this] {
         lum::messageBox(this, m_module.chapters.deleteRefusal, LessonModule::warningCaption,
                         lum::MB_OK | lum::MB_ICONWARNING);
+    };
+    if (chapterHasEntries()) {
+        refuse();
         return;
     }
     if (lum::messageBox(this, LessonModule::deleteQuestion, LessonModule::warningCaption,
                         lum::MB_YESNO | lum::MB_ICONQUESTION)
         == lum::IDNO)
         return;
-    chapters.remove();
-    chapters.close();
-    chapters.open();
+    // Another copy of the program may have added an entry while the question was open: the test
+    // is made again with the delete, as one transaction.
+    lum::Connection &connection = *dm->ADOConnection1;
+    bool refused = false;
+    try {
+        connection.beginTrans();
+        refused = chapterHasEntries();
+        if (!refused) {
+            chapters.remove();
+            chapters.close();
+            chapters.open();
+        }
+        connection.commitTrans();
+    } catch (...) {
+        if (connection.inTransaction())
+            lum::reportingErrors([&] { connection.rollbackTrans(); });
+        throw;
+    }
+    if (refused)
+        refuse();
 }
 
 void ChapterListWindow::quitsbClick() { close(); }

@@ -26,6 +26,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool chapterHasEntries();
     const LessonModule &m_module;
     EditorGridModel *m_grid;
 };

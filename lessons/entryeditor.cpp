@@ -8,6 +8,7 @@
 #include "look.h"
 #include "messagebox.h"
 #include "pictures.h"
+#include "saveerrors.h"
 #include "shared.h"
 #include "sound.h"
 
@@ -299,7 +300,10 @@ void EntryDialog::save(bool adding)
             m_entryNumber = q.fieldValue(m.numberColumn);
         else if (q.fieldText(m.numberColumn) != m_entryNumber.toString()
                  && !q.locate(m.numberColumn, m_entryNumber)) {
-            lum::messageBox(this, e.saveError, LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
+            const lum::DatabaseError gone(QStringLiteral("The entry is no longer stored"),
+                                          lum::DatabaseError::RowChanged);
+            lum::messageBox(this, saveFailureText(std::make_exception_ptr(gone), e.saveError),
+                            LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
             return;
         }
         q.edit();
@@ -313,20 +317,23 @@ void EntryDialog::save(bool adding)
         close();
 }
 
-// The post and the reload are one transaction: a save that fails at any point leaves the stored
-// rows as they were, and the grid shows them.
+// The chapter check, the post and the reload are one transaction: a save that fails at any point
+// leaves the stored rows as they were, and the grid shows them; no entry is stored under a
+// chapter that is gone.
 bool EntryDialog::storeAndReload(lum::Query &q, bool adding)
 {
     lum::Connection &connection = *dm->ADOConnection1;
     try {
         connection.beginTrans();
+        requireChapter(connection, m_module.chapterTable, ZJPL->text());
         q.post();
         q.close();
         q.open();
         connection.commitTrans();
         return true;
-    } catch (const lum::DatabaseError &) {
-        lum::messageBox(this, m_module.entries.saveError, LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
+    } catch (...) {
+        lum::messageBox(this, saveFailureText(std::current_exception(), m_module.entries.saveError),
+                        LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
         q.cancel();
         // The roll back reads the grid again where it held a row that was not kept.
         lum::reportingErrors([&] {

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <optional>
+
 namespace lum {
 namespace {
 
@@ -37,11 +39,31 @@ QString driverMessage(const QSqlError &e)
     return text;
 }
 
+DatabaseError driverError(const QSqlError &e)
+{
+    bool known = false;
+    const qint64 code = e.nativeErrorCode().toLongLong(&known);
+    return DatabaseError::fromDriver(known ? code : -1, driverMessage(e));
+}
+
 QString quoted(const QString &identifier)
 {
     QString q = identifier;
     q.replace(u'"', QStringLiteral("\"\""));
     return u'"' + q + u'"';
+}
+
+// The condition that a column still holds its stored value. Compared as text, since the driver
+// types a column without a declared type by its first row's value: a number read back as text
+// must still find the number.
+void whereStored(const QString &column, const QVariant &stored, QStringList &where, QVariantList &values)
+{
+    if (stored.isNull()) {
+        where << quoted(column) + QStringLiteral(" IS NULL");
+    } else {
+        where << QStringLiteral("CAST(%1 AS TEXT) = CAST(? AS TEXT)").arg(quoted(column));
+        values << stored;
+    }
 }
 
 bool sameValue(const QVariant &a, const QVariant &b)
@@ -158,23 +180,56 @@ bool isOdbcProvider(const QString &provider)
 
 int connectionCounter = 0;
 
-bool rollBack(QSqlDatabase db, QString &error)
+bool rollBack(QSqlDatabase db, DatabaseError &error)
 {
     if (db.rollback())
         return true;
     // Where the database has rolled back by itself (a full disk, a trigger's RAISE(ROLLBACK)),
     // the SQLite driver's roll back fails and leaves the connection in manual commit, holding a
     // transaction that it no longer has. One begun anew rolls back and ends that.
-    error = driverMessage(db.lastError());
+    error = driverError(db.lastError());
     QSqlQuery begin(db);
     return begin.exec(QStringLiteral("BEGIN")) && db.rollback();
 }
 
 } // namespace
 
-DatabaseError::DatabaseError(const QString &message)
-    : std::runtime_error(message.toStdString()), m_message(message)
+DatabaseError::DatabaseError(const QString &message, Cause cause)
+    : std::runtime_error(message.toStdString()), m_message(message), m_cause(cause)
 {
+}
+
+// The SQLite ODBC driver reports SQLite's result code as the native error; an extended code
+// carries the primary one in its low byte.
+DatabaseError DatabaseError::fromDriver(qint64 nativeCode, const QString &message)
+{
+    enum { Busy = 5, Locked = 6, ReadOnly = 8, Full = 13, CantOpen = 14, Constraint = 19 };
+    Cause cause = Other;
+    switch (nativeCode < 0 ? -1 : nativeCode & 0xff) {
+    case Busy:
+    case Locked:
+        cause = Cause::Busy;
+        break;
+    case ReadOnly:
+    case CantOpen: // on a write: the journal cannot be made beside the file
+        cause = Cause::ReadOnly;
+        break;
+    case Full:
+        cause = Cause::DiskFull;
+        break;
+    case Constraint: {
+        // A trigger's refusal and a NOT NULL or CHECK constraint share the code; the message tells.
+        static const QRegularExpression unique(QStringLiteral("UNIQUE constraint failed|PRIMARY KEY must be unique|"
+                                                              "\\bnot unique\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        if (unique.match(message).hasMatch())
+            cause = Cause::Duplicate;
+        break;
+    }
+    default:
+        break;
+    }
+    return DatabaseError(message, cause);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -239,7 +294,7 @@ void Connection::close()
     m_primaryKeys.clear();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        QString ignored;
+        DatabaseError ignored{QString()};
         if (m_inTransaction)
             rollBack(db, ignored);
         m_inTransaction = false;
@@ -255,7 +310,7 @@ void Connection::beginTrans()
         throw DatabaseError(QStringLiteral("A transaction is already active on this connection"));
     QSqlDatabase db = database();
     if (!db.transaction())
-        throw DatabaseError(driverMessage(db.lastError()));
+        throw driverError(db.lastError());
     m_inTransaction = true;
     for (DataSet *ds : std::as_const(m_dataSets))
         ds->m_readInTransaction = false;
@@ -268,7 +323,7 @@ void Connection::commitTrans()
     QSqlDatabase db = database();
     // A commit that fails leaves the transaction open for the caller's roll back.
     if (!db.commit())
-        throw DatabaseError(driverMessage(db.lastError()));
+        throw driverError(db.lastError());
     m_inTransaction = false;
 }
 
@@ -276,14 +331,14 @@ void Connection::rollbackTrans()
 {
     if (!m_inTransaction)
         throw DatabaseError(QStringLiteral("No transaction is active"));
-    QString rollbackError;
+    DatabaseError rollbackError{QString()};
     const bool rolledBack = rollBack(database(), rollbackError);
     m_inTransaction = false;
     // Every dataset that read or wrote inside the transaction is read again, also one that a
     // failure there left closed, and even when one fails; one that cannot be read stays closed.
     // The others hold what they held before it began, which was stored: reading them again would
     // only wait once more on a locked database.
-    QString reopenError;
+    std::optional<DatabaseError> reopenError;
     for (DataSet *ds : std::as_const(m_dataSets)) {
         if (!ds->m_readInTransaction)
             continue;
@@ -291,14 +346,14 @@ void Connection::rollbackTrans()
         try {
             ds->open();
         } catch (const DatabaseError &e) {
-            if (reopenError.isEmpty())
-                reopenError = e.message();
+            if (!reopenError)
+                reopenError = e;
         }
     }
     if (!rolledBack)
-        throw DatabaseError(rollbackError);
-    if (!reopenError.isEmpty())
-        throw DatabaseError(reopenError);
+        throw rollbackError;
+    if (reopenError)
+        throw *reopenError;
 }
 
 bool Connection::connected() const
@@ -362,11 +417,11 @@ void DataSet::open()
     QSqlQuery q(m_connection->database());
     q.setForwardOnly(true);
     if (!q.prepare(selectStatement()))
-        throw DatabaseError(driverMessage(q.lastError()));
+        throw driverError(q.lastError());
     for (const auto &bound : boundValues())
         q.addBindValue(bound.second);
     if (!q.exec())
-        throw DatabaseError(driverMessage(q.lastError()));
+        throw driverError(q.lastError());
 
     const QSqlRecord rec = q.record();
     QStringList fields;
@@ -634,14 +689,15 @@ void DataSet::execWrite(const QString &sql, const QVariantList &values, bool mus
         throw DatabaseError(QStringLiteral("Connection is closed"));
     QSqlQuery q(m_connection->database());
     if (!q.prepare(sql))
-        throw DatabaseError(driverMessage(q.lastError()));
+        throw driverError(q.lastError());
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec())
-        throw DatabaseError(driverMessage(q.lastError()));
+        throw driverError(q.lastError());
     if (mustTouchRow && q.numRowsAffected() == 0)
         throw DatabaseError(QStringLiteral("Row cannot be located for updating. "
-                                           "Some values may have been changed since it was last read."));
+                                           "Some values may have been changed since it was last read."),
+                            DatabaseError::RowChanged);
     if (m_connection->inTransaction())
         m_readInTransaction = true;
 }
@@ -690,8 +746,14 @@ void DataSet::writeUpdate()
         throw DatabaseError(QStringLiteral("The statement names no table to write to"));
 
     // Keyed on the stored key and the stored values of the changed columns, so that a row that
-    // another program changed or removed meanwhile is not overwritten.
-    const QStringList key = keyColumns();
+    // another program changed or removed meanwhile is not overwritten. A key without a value
+    // names no row: the whole stored row does.
+    QStringList key = keyColumns();
+    for (const QString &column : std::as_const(key))
+        if (stored[fieldIndex(column)].isNull()) {
+            key = m_fields;
+            break;
+        }
     QStringList sets, where;
     QVariantList values;
     for (int c = 0; c < m_fields.size(); ++c)
@@ -701,16 +763,9 @@ void DataSet::writeUpdate()
         }
     if (sets.isEmpty()) // nothing to write; still make sure that the row is there
         sets << quoted(key.first()) + QStringLiteral(" = ") + quoted(key.first());
-    for (int c = 0; c < m_fields.size(); ++c) {
-        if (!changed[c] && !key.contains(m_fields[c], Qt::CaseInsensitive))
-            continue;
-        if (stored[c].isNull())
-            where << quoted(m_fields[c]) + QStringLiteral(" IS NULL");
-        else {
-            where << quoted(m_fields[c]) + QStringLiteral(" = ?");
-            values << stored[c];
-        }
-    }
+    for (int c = 0; c < m_fields.size(); ++c)
+        if (changed[c] || key.contains(m_fields[c], Qt::CaseInsensitive))
+            whereStored(m_fields[c], stored[c], where, values);
     execWrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(u", "), where.join(u" AND ")),
               values, true);
     m_rows[m_current] = row;
@@ -758,14 +813,8 @@ void DataSet::remove()
     const QVector<QVariant> &stored = m_rows[m_current];
     QStringList where;
     QVariantList values;
-    for (int c = 0; c < m_fields.size(); ++c) {
-        if (stored[c].isNull())
-            where << quoted(m_fields[c]) + QStringLiteral(" IS NULL");
-        else {
-            where << quoted(m_fields[c]) + QStringLiteral(" = ?");
-            values << stored[c];
-        }
-    }
+    for (int c = 0; c < m_fields.size(); ++c)
+        whereStored(m_fields[c], stored[c], where, values);
     execWrite(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.join(u" AND ")), values, true);
     m_rows.removeAt(m_current);
     const int row = std::min(m_current, int(m_rows.size()) - 1);

@@ -34,7 +34,7 @@ Kind kindOf(const QMetaType &type)
     }
 }
 
-QString diagnostic(SQLHSTMT statement)
+DatabaseError diagnostic(SQLHSTMT statement)
 {
     SQLWCHAR state[SQL_SQLSTATE_SIZE + 1];
     SQLWCHAR text[SQL_MAX_MESSAGE_LENGTH];
@@ -42,10 +42,11 @@ QString diagnostic(SQLHSTMT statement)
     SQLSMALLINT length = 0;
     if (SQL_SUCCEEDED(SQLGetDiagRecW(SQL_HANDLE_STMT, statement, 1, state, &native, text,
                                      SQLSMALLINT(std::size(text)), &length)))
-        return QString::fromUtf16(reinterpret_cast<const char16_t *>(text),
-                                  std::clamp<qsizetype>(length, 0, qsizetype(std::size(text)) - 1))
-            .trimmed();
-    return QStringLiteral("Unknown database error");
+        return DatabaseError::fromDriver(
+            native, QString::fromUtf16(reinterpret_cast<const char16_t *>(text),
+                                       std::clamp<qsizetype>(length, 0, qsizetype(std::size(text)) - 1))
+                        .trimmed());
+    return DatabaseError(QStringLiteral("Unknown database error"));
 }
 
 void append(QString &out, const SQLWCHAR *data, SQLLEN units)
@@ -67,7 +68,7 @@ bool readLong(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, std::v
         if (r == SQL_NO_DATA) // everything was read by the calls before
             return true;
         if (!SQL_SUCCEEDED(r))
-            throw DatabaseError(diagnostic(statement));
+            throw diagnostic(statement);
         if (length == SQL_NULL_DATA)
             return false;
         const SQLLEN room = SQLLEN(buffer.size()) - terminator;
@@ -89,7 +90,7 @@ template <typename T> QVariant readFixed(SQLHSTMT statement, SQLUSMALLINT column
     SQLLEN length = 0;
     const SQLRETURN r = SQLGetData(statement, column, cType, &value, sizeof value, &length);
     if (!SQL_SUCCEEDED(r))
-        throw DatabaseError(diagnostic(statement));
+        throw diagnostic(statement);
     if (length == SQL_NULL_DATA)
         return QVariant(type);
     QVariant v = QVariant::fromValue(value);
@@ -142,14 +143,25 @@ QVector<QVector<QVariant>> fetchAllRows(const QSqlQuery &query, const QSqlRecord
         if (r == SQL_NO_DATA)
             break;
         if (!SQL_SUCCEEDED(r))
-            throw DatabaseError(diagnostic(statement));
+            throw diagnostic(statement);
         QVector<QVariant> row(n);
         for (int i = 0; i < n; ++i) {
             const SQLUSMALLINT column = SQLUSMALLINT(i + 1);
             switch (kinds[i]) {
-            case Kind::Integer:
-                row[i] = readFixed<SQLBIGINT>(statement, column, SQL_C_SBIGINT, types[i]);
+            case Kind::Integer: {
+                // Read as text: a hand-made table's number column may hold a text that is no
+                // number, which the driver's integer conversion gives as null.
+                QString value;
+                if (!readLong(statement, column, SQL_C_WCHAR, text, value)) {
+                    row[i] = QVariant(types[i]);
+                    break;
+                }
+                bool ok = false;
+                const qlonglong number = value.toLongLong(&ok);
+                QVariant v = QVariant::fromValue(number);
+                row[i] = ok && QString::number(number) == value && v.convert(types[i]) ? v : QVariant(value);
                 break;
+            }
             case Kind::Real:
                 row[i] = readFixed<SQLDOUBLE>(statement, column, SQL_C_DOUBLE, types[i]);
                 break;
@@ -159,7 +171,7 @@ QVector<QVector<QVariant>> fetchAllRows(const QSqlQuery &query, const QSqlRecord
                 break;
             }
             case Kind::Text: {
-                QString value;
+                QString value = QStringLiteral(""); // an empty text is not a null one
                 if (!readLong(statement, column, SQL_C_WCHAR, text, value)) {
                     // A null text is an empty variant, as Qt gives it; a null date keeps its type.
                     row[i] = types[i] == QMetaType::fromType<QString>() ? QVariant() : QVariant(types[i]);

@@ -509,15 +509,18 @@ private slots:
         QTest::addColumn<QString>("number"); // typed for the first save
         QTest::addColumn<QString>("mend");   // SQL run between the saves, or empty
         QTest::addColumn<QString>("numberAgain");
-        QTest::newRow("a taken number") << "" << "1" << "" << "20";
+        QTest::addColumn<QString>("message"); // of the save-error box
+        // A taken number keeps the dialog's own text; any other refusal shows the driver's.
+        const QString refused = QStringLiteral("储存出错: [SQLite]refused (19)");
+        QTest::newRow("a taken number") << "" << "1" << "" << "20" << saveMessage;
         QTest::newRow("an entry refuses the rename")
             << "create trigger refuse before update on $entries when old.$number = 4 "
                "begin select raise(abort, 'refused'); end;"
-            << "20" << "drop trigger refuse;" << "20";
+            << "20" << "drop trigger refuse;" << "20" << refused;
         QTest::newRow("the database rolls back by itself")
             << "create trigger refuse before update on $entries when old.$number = 4 "
                "begin select raise(rollback, 'refused'); end;"
-            << "20" << "drop trigger refuse;" << "20";
+            << "20" << "drop trigger refuse;" << "20" << refused;
     }
 
     void failedModify()
@@ -526,6 +529,7 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QString, mend);
         QFETCH(QString, numberAgain);
+        QFETCH(QString, message);
         if (!arrange.isEmpty())
             exec(arrange);
         const QString rest = entryRest();
@@ -555,9 +559,9 @@ private slots:
         QCOMPARE(entriesAfterFailure, startEntries);
         QCOMPARE(listedAfterFailure, QStringLiteral("ABC"));
         QVERIFY(!boxes->boxes.isEmpty());
-        QCOMPARE(boxes->boxes.last().text, saveMessage);
+        QCOMPARE(boxes->boxes.last().text, message);
         QCOMPARE(boxes->boxes.last().flags, unsigned(lum::MB_OK | lum::MB_ICONSTOP));
-        QCOMPARE(boxTexts(), QStringList{saveMessage});
+        QCOMPARE(boxTexts(), QStringList{message});
         QVERIFY(closedAfterRetry);
         QCOMPARE(chapters(), QStringLiteral("1:第一章,3:Spare,20:新名"));
         QCOMPARE(entries(), QStringLiteral("1:第一章,2:第一章,3:新名,4:新名"));

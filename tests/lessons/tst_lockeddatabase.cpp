@@ -61,8 +61,8 @@ private slots:
         QCOMPARE(db->scalar(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
     }
 
-    // The chapter dialog's save waits as briefly, reports its save error and stores nothing; the
-    // same save once the lock is gone stores the chapter.
+    // The chapter dialog's save waits as briefly, says that the database is in use and stores
+    // nothing; the same save once the lock is gone stores the chapter.
     void aSave()
     {
         MessageBoxRecorder boxes;
@@ -92,7 +92,7 @@ private slots:
         });
         list->AddSb->click();
         QVERIFY2(waitedMs >= 0 && waitedMs < 5000, qPrintable(QString::number(waitedMs)));
-        QCOMPARE(seen, QStringList{QStringLiteral("储存出错,章号不能相同,请检查")});
+        QCOMPARE(seen, QStringList{QStringLiteral("数据库正被其他程序使用,请稍后再试")});
         QCOMPARE(boxes.boxes.size(), 1); // the second save went through
         QCOMPARE(db->scalar(QStringLiteral("select group_concat(章节) from ZJ")).toString(),
                  QStringLiteral("第一章,第二章"));

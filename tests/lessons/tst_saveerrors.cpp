@@ -1,0 +1,464 @@
+// What a teacher is told when a save fails, cause by cause, in the chapter and the entry dialog;
+// an entry saved into a chapter that another copy of the program renamed or removed meanwhile;
+// and a hand-made library whose rows leave columns empty or hold a number that is no number.
+#include "chapterdialog.h"
+#include "chapterlist.h"
+#include "dataaccess.h"
+#include "dm.h"
+#include "entryeditor.h"
+#include "fakes.h"
+#include "modalwindow.h"
+#include "shared.h"
+#include "testdatabase.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+const QString chapterTaken = QStringLiteral("储存出错,章号不能相同,请检查");
+const QString entryTaken = QStringLiteral("储存出错,字号不能相同,请检查");
+const QString inUse = QStringLiteral("数据库正被其他程序使用,请稍后再试");
+const QString readOnly = QStringLiteral("数据库是只读的,不能储存,请向管理员申请写入权限");
+const QString diskFull = QStringLiteral("磁盘已满,不能储存,请先腾出磁盘空间");
+const QString rowChanged = QStringLiteral("这一行已被别人修改或删除,请关闭后重新打开列表");
+const QString chapterGone = QStringLiteral("这个章节已被别人改名或删除,请关闭编辑窗口后重新打开");
+
+// Makes a file or folder unwritable or writable again, for root too (CI runs as root): the
+// immutable attribute as root, the mode otherwise. False where neither can be had.
+bool setWritable(const QString &path, bool writable)
+{
+    if (geteuid() != 0) {
+        const QFile::Permissions w = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+        const QFile::Permissions p = QFile::permissions(path);
+        return QFile::setPermissions(path, writable ? p | QFile::WriteOwner | QFile::WriteUser : p & ~w);
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = writable ? flags & ~FS_IMMUTABLE_FL : flags | FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+enum class Cause { Taken, Busy, ReadOnlyFile, ReadOnlyFolder, DiskFull, RowChanged };
+
+} // namespace
+
+class TestSaveErrors : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<MessageBoxRecorder> boxes;
+    QPointer<QDialog> list;
+    QStringList unwritable; // restored at cleanup, so that the folder can go
+    QString mounted;        // a small filesystem over the database's folder
+    bool pageLimit = false; // the full disk stands in as SQLite's page limit where nothing mounts
+
+    QString folder() const { return QFileInfo(db->path()).absolutePath(); }
+
+    QString chapters() const
+    {
+        return db->scalar(QStringLiteral("select group_concat(章号 || ':' || 章节, ' ') from (select * from ZJ order by 章号)"))
+            .toString();
+    }
+    // The entries as "number:name:chapter", null shown as "-", in the order of their numbers'
+    // texts (a column without a type may hold a number as a text).
+    QString entries() const
+    {
+        return db->scalar(QStringLiteral("select group_concat(ifnull(字号, '-') || ':' || ifnull(字名, '-') || ':' || 章节, ' ') "
+                                         "from (select * from szSound order by cast(字号 as text))"))
+            .toString();
+    }
+    QString gridRows() const
+    {
+        QAbstractItemModel *model = qobject_cast<EntryListWindow *>(list)->db1->model();
+        QStringList rows;
+        for (int r = 0; r < model->rowCount(); ++r)
+            rows << model->index(r, 0).data().toString() + u':' + model->index(r, 1).data().toString();
+        return rows.join(u' ');
+    }
+
+    void openChapters()
+    {
+        list = lum::createWindow(ZJFORM);
+        list->show();
+    }
+    void openEntries()
+    {
+        list = lum::createWindow(SzsoundForm);
+        list->show();
+    }
+    // The row of the list window's grid whose column `column` shows `text` becomes current.
+    void select(int column, const QString &text)
+    {
+        QTableView *grid = list->findChild<QTableView *>(QStringLiteral("db1"));
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            if (grid->model()->index(row, column).data().toString() == text) {
+                grid->setCurrentIndex(grid->model()->index(row, column));
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no row ") + text));
+    }
+
+    // Clicks the list window's button and runs `act` on the dialog that it shows modally; the
+    // dialog is closed afterwards if it is still open.
+    void withDialog(const char *button, const std::function<void(ModalWindow *)> &act)
+    {
+        bool opened = false;
+        QObject guard;
+        QTimer::singleShot(0, &guard, [&] {
+            QPointer<ModalWindow> d = ZJaddForm ? static_cast<ModalWindow *>(ZJaddForm) : SzsoundaddForm;
+            if (!d)
+                return;
+            opened = true;
+            act(d);
+            if (d && d->isVisible())
+                d->close();
+        });
+        list->findChild<QToolButton *>(QLatin1StringView(button))->click();
+        flushDeletes();
+        QVERIFY(opened);
+    }
+
+    static void type(ModalWindow *d, const QString &number, const QString &name)
+    {
+        d->findChild<QLineEdit *>(QStringLiteral("numed"))->setText(number);
+        d->findChild<QLineEdit *>(QStringLiteral("nameed"))->setText(name);
+    }
+    static void save(ModalWindow *d)
+    {
+        QToolButton *add = d->findChild<QToolButton *>(QStringLiteral("AddBtn"));
+        (add->isVisibleTo(d) ? add : d->findChild<QToolButton *>(QStringLiteral("ModifyBtn")))->click();
+    }
+
+    // Fills the small filesystem over the database's folder, or lets SQLite grow no further.
+    void fillDisk(bool full)
+    {
+        if (pageLimit) {
+            QSqlQuery q(dm->ADOConnection1->database());
+            const int pages = db->scalar(QStringLiteral("pragma page_count")).toInt();
+            QVERIFY(q.exec(QStringLiteral("pragma max_page_count = %1").arg(full ? pages : 1073741823)));
+            return;
+        }
+        const QString filler = mounted + QStringLiteral("/filler");
+        if (!full) {
+            QVERIFY(QFile::remove(filler));
+            return;
+        }
+        QFile f(filler);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (f.write(block) == block.size() && f.flush()) {
+        }
+    }
+
+    // A tmpfs of 1 MB over the database's folder, holding what the folder held.
+    bool mountSmallDisk()
+    {
+        const QString dir = folder();
+        QHash<QString, QByteArray> files;
+        for (const QFileInfo &fi : QDir(dir).entryInfoList(QDir::Files)) {
+            QFile f(fi.filePath());
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            files.insert(fi.fileName(), f.readAll());
+        }
+        if (::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, "size=1m") != 0)
+            return false;
+        mounted = dir;
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            QFile f(dir + u'/' + it.key());
+            if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size())
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        boxes = std::make_unique<MessageBoxRecorder>();
+        db = std::make_unique<TestDatabase>(TestDatabase::Empty);
+        db->exec(QStringLiteral("insert into ZJ values (1, '第一章'), (2, '第二章');"
+                                "insert into szSound values (1, '一', 'yi', '第一章', ''), (2, '二', 'er', '第一章', '');"));
+        OldName.clear();
+    }
+
+    void cleanup()
+    {
+        if (list)
+            list->close();
+        flushDeletes();
+        if (dm)
+            dm->ADOConnection1->close();
+        for (const QString &path : std::as_const(unwritable))
+            setWritable(path, true);
+        unwritable.clear();
+        if (!mounted.isEmpty())
+            ::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH);
+        mounted.clear();
+        pageLimit = false;
+        db.reset();
+        boxes.reset();
+    }
+
+    // Every cause of a failed save has its own box, with the dialog's caption and stop icon;
+    // nothing is stored, the dialog stays open with what was typed, and once the cause is gone
+    // the same save goes through (a read-only file, and a row that is gone, need the list opened
+    // again, which the text says).
+    void causes_data()
+    {
+        QTest::addColumn<bool>("entry"); // the entry dialog, else the chapter dialog
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("message");
+        for (const bool entry : {false, true}) {
+            const char *dialog = entry ? "entry" : "chapter";
+            QTest::addRow("%s: a taken number", dialog) << entry << int(Cause::Taken) << (entry ? entryTaken : chapterTaken);
+            QTest::addRow("%s: another program holds the database", dialog) << entry << int(Cause::Busy) << inUse;
+            QTest::addRow("%s: a read-only file", dialog) << entry << int(Cause::ReadOnlyFile) << readOnly;
+            QTest::addRow("%s: a read-only folder", dialog) << entry << int(Cause::ReadOnlyFolder) << readOnly;
+            QTest::addRow("%s: a full disk", dialog) << entry << int(Cause::DiskFull) << diskFull;
+            QTest::addRow("%s: the row was removed meanwhile", dialog) << entry << int(Cause::RowChanged) << rowChanged;
+        }
+    }
+    void causes()
+    {
+        QFETCH(bool, entry);
+        QFETCH(int, cause);
+        QFETCH(QString, message);
+        const Cause c = Cause(cause);
+        if (c == Cause::ReadOnlyFile) {
+            if (!setWritable(db->path(), false))
+                QSKIP("this filesystem cannot make a file read-only for root");
+            unwritable << db->path();
+        }
+        if (c == Cause::DiskFull && !mountSmallDisk()) {
+            if (!mounted.isEmpty())
+                QFAIL("the small filesystem could not take the database");
+            pageLimit = true;
+        }
+        db->openDataModule();
+        entry ? openEntries() : openChapters();
+        const bool modify = c == Cause::RowChanged;
+        if (modify)
+            select(1, entry ? QStringLiteral("一") : QStringLiteral("第一章"));
+        const QString typedNumber = c == Cause::Taken ? QStringLiteral("2") : QStringLiteral("5");
+        const QString typedName = entry ? QStringLiteral("五") : QStringLiteral("第五章");
+        const QString storedChapters = chapters();
+        QString storedEntries = entries();
+
+        withDialog(modify ? "ModifySb" : "AddSb", [&](ModalWindow *d) {
+            type(d, typedNumber, typedName);
+            QString afterArrange = storedChapters;
+            std::unique_ptr<TestDatabase::ExclusiveLock> lock;
+            switch (c) {
+            case Cause::Taken:
+            case Cause::ReadOnlyFile:
+                break;
+            case Cause::Busy:
+                lock = db->lockExclusive();
+                break;
+            case Cause::ReadOnlyFolder:
+                if (!setWritable(folder(), false))
+                    QSKIP("this filesystem cannot make a folder read-only for root");
+                unwritable << folder();
+                break;
+            case Cause::DiskFull:
+                fillDisk(true);
+                break;
+            case Cause::RowChanged:
+                db->exec(entry ? QStringLiteral("delete from szSound where 字号 = 1")
+                               : QStringLiteral("delete from ZJ where 章号 = 1"));
+                storedEntries = entries();
+                afterArrange = chapters();
+                break;
+            }
+            save(d);
+            lock.reset();
+            QCOMPARE(boxes->boxes.size(), 1);
+            QCOMPARE(boxes->boxes.first().text, message);
+            QCOMPARE(boxes->boxes.first().caption, QStringLiteral("注意"));
+            QCOMPARE(boxes->boxes.first().flags, unsigned(lum::MB_OK | lum::MB_ICONSTOP));
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("numed"))->text(), typedNumber);
+            QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("nameed"))->text(), typedName);
+            QCOMPARE(chapters(), afterArrange);
+            QCOMPARE(entries(), storedEntries);
+            QVERIFY(!dm->ADOConnection1->inTransaction());
+
+            // The cause goes, and the same save goes through.
+            switch (c) {
+            case Cause::ReadOnlyFile:
+            case Cause::RowChanged:
+                return;
+            case Cause::Taken:
+                type(d, QStringLiteral("5"), typedName);
+                break;
+            case Cause::ReadOnlyFolder:
+                QVERIFY(setWritable(folder(), true));
+                break;
+            case Cause::DiskFull:
+                fillDisk(false);
+                break;
+            case Cause::Busy:
+                break;
+            }
+            save(d);
+            QVERIFY(!d->isVisible());
+        });
+        if (c == Cause::ReadOnlyFile || c == Cause::RowChanged)
+            return;
+        QCOMPARE(boxes->boxes.size(), 1);
+        if (entry) {
+            QCOMPARE(chapters(), storedChapters);
+            QCOMPARE(entries(), QStringLiteral("1:一:第一章 2:二:第一章 5:五:第一章"));
+        } else {
+            QCOMPARE(chapters(), QStringLiteral("1:第一章 2:第二章 5:第五章"));
+        }
+        QCOMPARE(db->scalar(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
+    // Another copy of the program renames or removes the chapter while this one's entry dialog
+    // is open on it: the save stores nothing and says so; no entry is left under a chapter that
+    // no window lists.
+    void chapterGoneMeanwhile_data()
+    {
+        QTest::addColumn<QString>("chapter"); // the chapter the dialog is open on
+        QTest::addColumn<bool>("modify");
+        QTest::addColumn<QString>("otherCopy"); // what the other copy stores meanwhile
+        const QString rename = QStringLiteral("update ZJ set 章节 = '改名' where 章号 = 1;"
+                                              "update szSound set 章节 = '改名' where 章节 = '第一章';");
+        QTest::newRow("add, renamed") << "第一章" << false << rename;
+        QTest::newRow("modify, renamed") << "第一章" << true << rename;
+        QTest::newRow("add, removed") << "第二章" << false << "delete from ZJ where 章号 = 2;";
+    }
+    void chapterGoneMeanwhile()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(bool, modify);
+        QFETCH(QString, otherCopy);
+        db->openDataModule();
+        openEntries();
+        auto *entryList = qobject_cast<EntryListWindow *>(list);
+        entryList->CB1->setCurrentIndex(entryList->CB1->findText(chapter));
+        emit entryList->CB1->activated(entryList->CB1->currentIndex());
+        if (modify)
+            select(1, QStringLiteral("二"));
+        QString stored;
+        withDialog(modify ? "ModifySb" : "AddSb", [&](ModalWindow *d) {
+            type(d, QStringLiteral("7"), QStringLiteral("七"));
+            db->exec(otherCopy);
+            stored = entries();
+            save(d);
+            QVERIFY(d->isVisible());
+        });
+        QCOMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(boxes->boxes.first().text, chapterGone);
+        QCOMPARE(boxes->boxes.first().flags, unsigned(lum::MB_OK | lum::MB_ICONSTOP));
+        QCOMPARE(entries(), stored);
+        QVERIFY(!dm->ADOConnection1->inTransaction());
+    }
+
+    // A chapter that gains an entry from another copy while the delete question is open is not
+    // deleted: the test is made again with the delete.
+    void entryAddedWhileDeleting()
+    {
+        db->openDataModule();
+        openChapters();
+        select(1, QStringLiteral("第二章"));
+        boxes->onShow = [this](const MessageBoxRecorder::Box &b) {
+            if (b.flags & lum::MB_YESNO)
+                db->exec(QStringLiteral("insert into szSound values (9, '九', '', '第二章', '')"));
+        };
+        boxes->answer(lum::IDYES);
+        list->findChild<QToolButton *>(QStringLiteral("DelSb"))->click();
+        QCOMPARE(boxes->boxes.size(), 2);
+        QCOMPARE(boxes->boxes.last().text, QStringLiteral("本章节有字库,不能删除！"));
+        QCOMPARE(chapters(), QStringLiteral("1:第一章 2:第二章"));
+        QVERIFY(!dm->ADOConnection1->inTransaction());
+    }
+
+    // A library made by hand, without NOT NULL: rows with an empty number or name, or a number
+    // that is no number, are shown as they are; the other rows of their chapter save, the
+    // chapter is renamed with all of them, and those rows themselves can be corrected.
+    void looseRows_data()
+    {
+        QTest::addColumn<QString>("schema");
+        QTest::newRow("typed columns, no key")
+            << "create table szSound (字号 INTEGER, 字名 TEXT, 拼音词组 TEXT, 章节 TEXT, 声音 TEXT);";
+        QTest::newRow("a key that allows null")
+            << "create table szSound (字号 INT PRIMARY KEY, 字名 TEXT, 拼音词组 TEXT, 章节 TEXT, 声音 TEXT);";
+        QTest::newRow("no types at all") << "create table szSound (字号, 字名, 拼音词组, 章节, 声音);";
+    }
+    void looseRows()
+    {
+        QFETCH(QString, schema);
+        db->exec(QStringLiteral("drop table szSound; drop table ZJ; create table ZJ (章号 INTEGER, 章节 TEXT);") + schema
+                 + QStringLiteral("insert into ZJ values (1, '第一章'), (2, '第二章');"
+                                  "insert into szSound values (null, '空号', 'p', '第一章', ''), (1, null, 'p', '第一章', ''),"
+                                  " (2, '二', 'p', '第一章', ''), ('x1', '叉', 'p', '第一章', '');"));
+        db->openDataModule();
+        openEntries();
+        QCOMPARE(gridRows(), QStringLiteral(":空号 1: 2:二 x1:叉"));
+
+        // A neighbour saves unchanged, changed, and a new entry comes.
+        const auto modify = [&](const QString &name, const QString &number, const QString &newName) {
+            select(1, name);
+            withDialog("ModifySb", [&](ModalWindow *d) {
+                type(d, number, newName);
+                save(d);
+            });
+        };
+        modify(QStringLiteral("二"), QStringLiteral("2"), QStringLiteral("二"));
+        modify(QStringLiteral("二"), QStringLiteral("3"), QStringLiteral("两"));
+        withDialog("AddSb", [&](ModalWindow *d) {
+            type(d, QStringLiteral("4"), QStringLiteral("四"));
+            save(d);
+        });
+        QCOMPARE(boxes->boxes.size(), 0);
+        QCOMPARE(entries(), QStringLiteral("-:空号:第一章 1:-:第一章 3:两:第一章 4:四:第一章 x1:叉:第一章"));
+        list->close();
+        flushDeletes();
+
+        // The chapter is renamed with every one of its entries.
+        openChapters();
+        select(1, QStringLiteral("第一章"));
+        withDialog("ModifySb", [&](ModalWindow *d) {
+            type(d, QStringLiteral("1"), QStringLiteral("新章"));
+            save(d);
+        });
+        QCOMPARE(boxes->boxes.size(), 0);
+        QCOMPARE(entries(), QStringLiteral("-:空号:新章 1:-:新章 3:两:新章 4:四:新章 x1:叉:新章"));
+        list->close();
+        flushDeletes();
+
+        // The rows without a number or with one that is no number are corrected.
+        openEntries();
+        modify(QStringLiteral("空号"), QStringLiteral("7"), QStringLiteral("空号"));
+        modify(QStringLiteral("叉"), QStringLiteral("8"), QStringLiteral("叉"));
+        QCOMPARE(boxes->boxes.size(), 0);
+        QCOMPARE(entries(), QStringLiteral("1:-:新章 3:两:新章 4:四:新章 7:空号:新章 8:叉:新章"));
+    }
+};
+
+LUM_TEST_MAIN(TestSaveErrors)
+#include "tst_saveerrors.moc"
