@@ -22,9 +22,6 @@ public:
     void DelSbClick();
     void quitsbClick();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     const LessonModule &m_module;
     EditorGridModel *m_grid;
