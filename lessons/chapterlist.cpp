@@ -10,8 +10,6 @@
 #include "pictures.h"
 #include "shared.h"
 
-#include <QHeaderView>
-
 TZJFORM *ZJFORM = nullptr;
 TXSZJForm *XSZJForm = nullptr;
 TXyyZJForm *XyyZJForm = nullptr;
@@ -27,9 +25,7 @@ ChapterListWindow::ChapterListWindow(const LessonModule &module) : m_module(modu
     m_grid = bindEditorGrid(db1, dm->ALLQueryds,
                             {{LessonModule::chapterNumberColumn, 60},
                              {LessonModule::chapterNameColumn, 100, GridColumn::RedBold}});
-    // A double click anywhere in the grid, the title row included.
-    db1->viewport()->installEventFilter(this);
-    db1->horizontalHeader()->viewport()->installEventFilter(this);
+    onAnyDoubleClick(db1, [this] { ModifySbClick(); });
 
     connect(AddSb, &QAbstractButton::clicked, this, lum::guarded([this] { AddSbClick(); }));
     connect(ModifySb, &QAbstractButton::clicked, this, lum::guarded([this] { ModifySbClick(); }));
@@ -37,16 +33,6 @@ ChapterListWindow::ChapterListWindow(const LessonModule &module) : m_module(modu
     connect(quitsb, &QAbstractButton::clicked, this, lum::guarded([this] { quitsbClick(); }));
     // The close box is not offered, but a window manager can close the window all the same.
     connect(this, &QDialog::finished, this, lum::guarded([this] { call(m_module.windows.reloadScreen); }));
-}
-
-bool ChapterListWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick
-        && (watched == db1->viewport() || watched == db1->horizontalHeader()->viewport())) {
-        lum::reportingErrors([this] { ModifySbClick(); });
-        return true;
-    }
-    return ModalWindow::eventFilter(watched, event);
 }
 
 void ChapterListWindow::FormShow()

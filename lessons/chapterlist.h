@@ -22,9 +22,6 @@ public:
     void DelSbClick();
     void quitsbClick();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     bool chapterHasEntries();
     const LessonModule &m_module;

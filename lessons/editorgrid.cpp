@@ -1,9 +1,31 @@
 #include "editorgrid.h"
 
+#include "application.h"
 #include "look.h"
 
 #include <QHeaderView>
 #include <QTableView>
+
+namespace {
+
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(std::function<void()> action, QObject *parent) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        lum::reportingErrors(m_action);
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
 
 EditorGridModel::EditorGridModel(lum::DataSource *source, const QList<GridColumn> &columns, const QFont &font,
                                  QObject *parent)
@@ -51,4 +73,11 @@ EditorGridModel *bindEditorGrid(QTableView *view, lum::DataSource *source, const
 
     lum::keepSelectionMarked(view);
     return model;
+}
+
+void onAnyDoubleClick(QTableView *view, std::function<void()> action)
+{
+    auto *filter = new DoubleClickFilter(std::move(action), view);
+    view->viewport()->installEventFilter(filter);
+    view->horizontalHeader()->viewport()->installEventFilter(filter);
 }

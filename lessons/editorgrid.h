@@ -5,6 +5,7 @@
 #include "modules.h"
 
 #include <QFont>
+#include <functional>
 
 class QTableView;
 
@@ -22,3 +23,7 @@ private:
 
 // Shows the source's dataset in the view with those columns.
 EditorGridModel *bindEditorGrid(QTableView *view, lum::DataSource *source, const QList<GridColumn> &columns);
+
+// Runs the action on a double click anywhere in the view: on a row, on the empty area below the
+// rows or on the title row. Errors go to the standard error report.
+void onAnyDoubleClick(QTableView *view, std::function<void()> action);

@@ -12,7 +12,6 @@
 #include "shared.h"
 #include "sound.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -41,14 +40,14 @@ EntryListWindow::EntryListWindow(const LessonModule &module) : m_module(module)
     const LessonModule::EntryEditor &e = module.entries;
     setWindowTitle(e.caption);
     setPictures({{AddSb, "add"}, {ModifySb, "modify"}, {DelSb, "delete"}, {quitsb, "return"}});
-    lum::colourDropDown(CB1);
+    lum::colourCombo(CB1);
 
     m_grid = bindEditorGrid(db1, dm->goQueryds, e.columns);
 
     connect(CB1, &QComboBox::activated, this, lum::guarded([this] { CB1Change(); }));
     connect(AddSb, &QAbstractButton::clicked, this, lum::guarded([this] { AddSbClick(); }));
     connect(ModifySb, &QAbstractButton::clicked, this, lum::guarded([this] { ModifySbClick(); }));
-    connect(db1, &QAbstractItemView::doubleClicked, this, lum::guarded([this] { ModifySbClick(); }));
+    onAnyDoubleClick(db1, [this] { ModifySbClick(); });
     connect(DelSb, &QAbstractButton::clicked, this, lum::guarded([this] { DelSbClick(); }));
     connect(quitsb, &QAbstractButton::clicked, this, lum::guarded([this] { quitsbClick(); }));
     // However the window is closed, the learning screen reads its chapters again, since the

@@ -108,7 +108,7 @@ void LearningScreen::bindSharedPieces(QFrame *panel1, LearningStatusBar *sb1)
     zsb->setText(m_module.screen.entriesButton);
     setPictures({{HELPSB, "help"}, {zjsb, "chapters"},
         {zsb, "entries"}, {UpSb, "previous"}, {DownSb, "next"}, {QuitSb, "return"}});
-    lum::colourDropDown(CB1);
+    lum::colourCombo(CB1);
 
     // Only the user's pick counts as a change; a selection made by code is not one.
     connect(CB1, &QComboBox::activated, this, lum::guarded([this] { CB1Change(); }));

@@ -48,8 +48,16 @@ void setBackground(QWidget *w, const QColor &c)
     w->setAutoFillBackground(true);
 }
 
-void colourDropDown(QComboBox *combo)
+void colourCombo(QComboBox *combo)
 {
+    // A style sheet with a border of its own paints the field itself. Its selection colours are
+    // named, since its background would otherwise stand for the drop-down list's highlight too;
+    // the frame marks the focus, as the styles' own frames do.
+    combo->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; border: 1px solid palette(dark); "
+                                        "selection-background-color: palette(highlight); "
+                                        "selection-color: palette(highlighted-text); } "
+                                        "QComboBox:focus { border-color: palette(highlight); }")
+                             .arg(combo->palette().color(QPalette::Button).name()));
     QPalette dropDown = combo->palette();
     dropDown.setColor(QPalette::Window, dropDown.color(QPalette::Base));
     combo->view()->setPalette(dropDown);

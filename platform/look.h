@@ -17,8 +17,9 @@ void setTextColour(QWidget *w, const QColor &c);
 // A filled background in that colour.
 void setBackground(QWidget *w, const QColor &c);
 
-// A drop-down list in the colour of its combo box.
-void colourDropDown(QComboBox *combo);
+// The combo's field a flat fill of its button colour in every widget style, and its drop-down
+// list in that colour too.
+void colourCombo(QComboBox *combo);
 
 // The selection stays marked, in its own colours, while another control has the focus.
 void keepSelectionMarked(QWidget *view);

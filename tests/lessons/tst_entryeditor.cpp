@@ -7,6 +7,7 @@
 #include "entryeditor.h"
 #include "fakes.h"
 #include "modalwindow.h"
+#include "screenlooks.h"
 #include "sdlsound.h"
 #include "shared.h"
 #include "szmain.h"
@@ -265,6 +266,8 @@ private slots:
         QVERIFY(!list->CB1->isEditable());
         QCOMPARE(list->CB1->count(), 3);
         QCOMPARE(list->CB1->currentText(), QStringLiteral("第一章"));
+        // The combo's field flat in the toolbar's colour, whatever the style.
+        QCOMPARE(fieldNotFlat(list->CB1, QColor(255, 210, 83)), QString());
         QCOMPARE(list->Panel4->height(), 42);
         const QList<QPair<QToolButton *, QString>> buttons = {
             {list->AddSb, "新增"}, {list->ModifySb, "修改"}, {list->DelSb, "删除"}, {list->quitsb, "返回→"}};
@@ -592,7 +595,9 @@ private slots:
         QCOMPARE(dm->nameQuery->parameter(QStringLiteral("zzj")).toString(), QStringLiteral("第一章"));
     }
 
-    // A double click acts as Modify on the row clicked.
+    // A double click anywhere in the grid acts as Modify on the current row: on a row (whose first
+    // click makes it current), on the title row and on the empty area below the rows. In a
+    // chapter without entries it does nothing.
     void doubleClick_data() { controls_data(); }
     void doubleClick()
     {
@@ -600,14 +605,45 @@ private slots:
         use(lesson);
         openList();
         QTableView *grid = list->db1;
+        QHeaderView *titles = grid->horizontalHeader();
         const QRect cell = grid->visualRect(grid->model()->index(2, 1));
-        QString number;
-        QVERIFY(withDialog([&] {
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        }, [&](EntryDialog *d) { number = d->numed->text(); }));
-        QCOMPARE(number, QStringLiteral("3"));
-        QCOMPARE(OldName, QStringLiteral("Ef"));
+        const QPoint belowRows(20, grid->viewport()->height() - 5);
+        QVERIFY(!grid->indexAt(belowRows).isValid());
+        struct Place {
+            const char *tag;
+            QWidget *widget;
+            QPoint point;
+            int currentRow; // made current first, or -1
+            QString number, name;
+        };
+        const Place places[] = {
+            {"a row", grid->viewport(), cell.center(), -1, "3", "Ef"},
+            {"the title row", titles->viewport(), QPoint(titles->sectionPosition(1) + 20, titles->height() / 2), 1,
+             "2", "Cd"},
+            {"below the rows", grid->viewport(), belowRows, 0, "1", "Ab"},
+        };
+        for (const Place &p : places) {
+            if (p.currentRow >= 0)
+                grid->setCurrentIndex(grid->model()->index(p.currentRow, 0));
+            OldName.clear();
+            QStringList seen;
+            QVERIFY2(withDialog([&] {
+                if (p.currentRow < 0)
+                    QTest::mouseClick(p.widget, Qt::LeftButton, {}, p.point);
+                QTest::mouseDClick(p.widget, Qt::LeftButton, {}, p.point);
+            }, [&](EntryDialog *d) {
+                seen = {d->numed->text(), d->nameed->text(), d->AddBtn->isVisible() ? "add" : "modify"};
+            }), p.tag);
+            QCOMPARE(seen, QStringList({p.number, p.name, "modify"}));
+            QCOMPARE(OldName, p.name);
+        }
+
+        list->CB1->setCurrentIndex(2);
+        emit list->CB1->activated(2);
+        QCOMPARE(grid->model()->rowCount(), 0);
+        for (QWidget *w : {grid->viewport(), titles->viewport()})
+            QVERIFY(!withDialog([&] { QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(20, 5)); }, [](EntryDialog *) {}));
+        QVERIFY(boxes->boxes.isEmpty());
     }
 
     // A number that the database refuses leaves the entry as stored; the corrected one saves it.

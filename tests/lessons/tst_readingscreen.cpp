@@ -8,6 +8,7 @@
 #include "lessonhelp.h"
 #include "modalwindow.h"
 #include "readingscreen.h"
+#include "screenlooks.h"
 #include "shared.h"
 #include "testdatabase.h"
 #include "testmain.h"
@@ -257,6 +258,20 @@ private slots:
         QVERIFY(boxes->boxes.isEmpty());
         QTest::keyClick(screen, Qt::Key_Escape);
         QVERIFY(screen->isVisible());
+    }
+
+    // The top bar in the window's font, but for its title, and the chapter combo's field flat in
+    // its colour with a chapter shown.
+    void topBarLooks_data() { addLessons(); }
+    void topBarLooks()
+    {
+        if (!openSampleScreen())
+            return;
+        QCOMPARE(topBarFontsOtherThanWindows(screen), QStringList());
+        QCOMPARE(screen->Label3D7->font().pixelSize(), 24);
+        QVERIFY(screen->Label3D7->font().bold());
+        QCOMPARE(screen->CB1->currentText(), lesson->chapters.first());
+        QCOMPARE(fieldNotFlat(screen->CB1, QColor(255, 210, 83)), QString());
     }
 
     // On opening and on every chapter pick, the first entry is selected and shown.

@@ -12,6 +12,7 @@
 #include "szmain.h"
 #include "testdatabase.h"
 #include "modalwindow.h"
+#include "screenlooks.h"
 #include "testmain.h"
 #include "viewtexts.h"
 
@@ -150,6 +151,20 @@ private slots:
         // Esc does not close the screen; only QuitSb does.
         QTest::keyClick(screen, Qt::Key_Escape);
         QVERIFY(screen->isVisible());
+    }
+
+    // The top bar in the window's font, but for its title, and the chapter combo's field flat in
+    // its colour with a chapter shown.
+    void topBarLooks()
+    {
+        openDatabase(TestDatabase::Sample);
+        requireSample();
+        openScreen();
+        QCOMPARE(topBarFontsOtherThanWindows(screen), QStringList());
+        QCOMPARE(screen->Label3D7->font().pixelSize(), 24);
+        QVERIFY(screen->Label3D7->font().bold());
+        QCOMPARE(screen->CB1->currentText(), QStringLiteral("第一章"));
+        QCOMPARE(fieldNotFlat(screen->CB1, QColor(255, 210, 83)), QString());
     }
 
     // Each step is U (UpSb), D (DownSb), P<n> (the user picks chapter n) or S<n> (code selects n).
