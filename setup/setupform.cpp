@@ -54,6 +54,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     initSetupPictures();
     setupUi(this);
     lum::applyPixelSizes(this);
+    // The program's sign, as its desktop entry shows it, on its message boxes too.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/setup/icon.svg")));
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);

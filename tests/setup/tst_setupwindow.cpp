@@ -107,6 +107,9 @@ private slots:
     void theWindow()
     {
         QCOMPARE(Form1->windowTitle(), QStringLiteral("WizloV3"));
+        // The program's sign, the picture that its desktop entry names.
+        QCOMPARE(Form1->windowIcon().pixmap(32, 32).toImage(),
+                 QIcon(QStringLiteral(LUM_SOURCE_DIR "/setup/pictures/icon.svg")).pixmap(32, 32).toImage());
         QCOMPARE(Form1->size(), QSize(382, 222));
         QCOMPARE(Form1->pos(), QPoint(212, 176));
         const Qt::WindowFlags flags = Form1->windowFlags();
