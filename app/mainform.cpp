@@ -34,7 +34,8 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     lum::maximise(this);
-    setWindowIcon(picture(QStringLiteral("icon")));
+    // The program's sign, as its desktop entry shows it, on every window: the others have no owner.
+    QApplication::setWindowIcon(picture(QStringLiteral("icon")));
     comlb->setText(maker::name);
     lum::makeLink(comlb, [this] { comlbMouseMove(); }, [this] { comlbClick(); });
 

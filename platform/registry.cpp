@@ -53,13 +53,23 @@ bool hasControlCharacter(const QString &text)
     return false;
 }
 
-// Writes in system-DSN mode and puts the caller's mode back.
+// The section of a key under the ODBC data sources; empty for any other key.
+QString sectionOf(const QString &key)
+{
+    if (!key.startsWith(dataSourceKeys, Qt::CaseInsensitive))
+        return QString();
+    const QString section = key.mid(dataSourceKeys.size());
+    return hasControlCharacter(section) || section.contains(u']') ? QString() : section;
+}
+
+// Writes in system-DSN mode and puts the caller's mode back; a null name removes the section.
 bool writeSystemValue(const QByteArray &section, const QByteArray &name, const QByteArray &value)
 {
     UWORD mode = ODBC_BOTH_DSN;
     SQLGetConfigMode(&mode);
     SQLSetConfigMode(ODBC_SYSTEM_DSN);
-    const bool ok = SQLWritePrivateProfileString(section.constData(), name.constData(), value.constData(), "ODBC.INI");
+    const bool ok = SQLWritePrivateProfileString(section.constData(), name.isNull() ? nullptr : name.constData(),
+                                                 value.constData(), "ODBC.INI");
     SQLSetConfigMode(mode);
     return ok;
 }
@@ -78,18 +88,21 @@ TRegistry::~TRegistry() { CloseKey(); }
 bool TRegistry::OpenKey(const QString &key)
 {
     CloseKey();
-    if (!key.startsWith(dataSourceKeys, Qt::CaseInsensitive))
-        return false;
-    const QString section = key.mid(dataSourceKeys.size());
-    if (section.isEmpty() || hasControlCharacter(section) || section.contains(u']'))
-        return false;
-    if (!canWriteFile(systemOdbcIni()))
+    const QString section = sectionOf(key);
+    if (section.isEmpty() || !canWriteFile(systemOdbcIni()))
         return false;
     m_section = section;
     return true;
 }
 
 void TRegistry::CloseKey() { m_section.clear(); }
+
+bool TRegistry::DeleteKey(const QString &key)
+{
+    const QString section = sectionOf(key);
+    return !section.isEmpty() && canWriteFile(systemOdbcIni())
+           && writeSystemValue(section.toUtf8(), QByteArray(), QByteArray());
+}
 
 void TRegistry::WriteString(const QString &name, const QString &value) { write(name, value); }
 
@@ -100,10 +113,16 @@ void TRegistry::WriteBinaryData(const QString &name, const QByteArray &data)
     write(name, QString::fromLatin1(data.toHex().toUpper()));
 }
 
+TRegistry::Fit TRegistry::FitOf(const QString &name, const QString &value)
+{
+    if (hasControlCharacter(name) || hasControlCharacter(value))
+        return ControlCharacter;
+    return name.toUtf8().size() + 1 + value.toUtf8().size() <= maxLine ? Fits : TooLong;
+}
+
 bool TRegistry::CanHold(const QString &name, const QString &value)
 {
-    return !name.isEmpty() && !hasControlCharacter(name) && !hasControlCharacter(value)
-           && name.toUtf8().size() + 1 + value.toUtf8().size() <= maxLine;
+    return !name.isEmpty() && FitOf(name, value) == Fits;
 }
 
 void TRegistry::write(const QString &name, const QString &value)

@@ -33,14 +33,19 @@ public:
     // outside the ODBC data sources or the file cannot be written.
     bool OpenKey(const QString &key);
     void CloseKey();
+    // Removes the key's section with all its values; true also when there was none. False as
+    // OpenKey is.
+    bool DeleteKey(const QString &key);
 
     // Each throws ERegistryException when the value cannot be written.
     void WriteString(const QString &name, const QString &value);
     void WriteInteger(const QString &name, int value);
     void WriteBinaryData(const QString &name, const QByteArray &data);
 
-    // Whether odbc.ini can hold the value as written: unixODBC reads it line by line, so a line
-    // break would start entries of its own and an overlong line is cut in two.
+    // Whether odbc.ini can hold the value as written, and if not why: unixODBC reads it line by
+    // line, so a line break would start entries of its own and an overlong line is cut in two.
+    enum Fit { Fits, ControlCharacter, TooLong };
+    static Fit FitOf(const QString &name, const QString &value);
     static bool CanHold(const QString &name, const QString &value);
 
 private:

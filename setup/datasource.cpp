@@ -10,14 +10,20 @@ const QString driver = QStringLiteral("SQLite3");
 const QString pathValues[] = {QStringLiteral("DBQ"), QStringLiteral("Database")};
 } // namespace
 
-bool isDataFileName(const QString &path)
+DataFilePath checkDataFilePath(const QString &path)
 {
     if (lum::cp936Right(path, 9) != "tavlo.mdb")
-        return false;
+        return DataFilePath::NotDataFile;
     for (const QString &name : pathValues)
-        if (!TRegistry::CanHold(name, path))
-            return false;
-    return true;
+        switch (TRegistry::FitOf(name, path)) {
+        case TRegistry::ControlCharacter:
+            return DataFilePath::ControlCharacter;
+        case TRegistry::TooLong:
+            return DataFilePath::TooLong;
+        case TRegistry::Fits:
+            break;
+        }
+    return DataFilePath::Accepted;
 }
 
 bool writeDataSource(const QString &path)
@@ -47,15 +53,15 @@ bool writeDataSource(const QString &path)
     const QByteArray no(1, '\0');
     reg.WriteBinaryData(QStringLiteral("Exclusive"), no);
     reg.WriteBinaryData(QStringLiteral("ReadOnly"), no);
-    reg.CloseKey();
-
-    if (!reg.OpenKey(QStringLiteral("Software\\ODBC\\ODBC.INI\\Lumoradsn\\Engines\\Jet")))
-        return false;
+    // The Jet engine's values. unixODBC has no keys below a data source: a section of their own
+    // would be listed as a second data source without a driver, so they go into this one, and
+    // the section that such a key made before is removed.
     reg.WriteString(QStringLiteral("ImplicitCommitSync"), QStringLiteral("Yes"));
     reg.WriteInteger(QStringLiteral("MaxBufferSize"), 512);
     reg.WriteInteger(QStringLiteral("PageTimeout"), 10);
     reg.WriteInteger(QStringLiteral("Threads"), 3);
     reg.WriteString(QStringLiteral("UserCommitSync"), QStringLiteral("Yes"));
     reg.CloseKey();
-    return true;
+
+    return reg.DeleteKey(QStringLiteral("Software\\ODBC\\ODBC.INI\\Lumoradsn\\Engines\\Jet"));
 }

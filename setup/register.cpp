@@ -13,8 +13,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString path = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    if (!isDataFileName(path)) {
-        std::fprintf(stderr, "%s: not a lesson database path: %s\n", argv[0], argv[1]);
+    if (checkDataFilePath(path) != DataFilePath::Accepted) {
+        std::fprintf(stderr, "%s: not a lesson database path, or one that odbc.ini cannot hold: %s\n", argv[0],
+                     argv[1]);
         return 1;
     }
     try {

@@ -31,11 +31,31 @@ static void initSetupPictures()
     (void)registered;
 }
 
+namespace {
+// Why the chosen path is refused; empty when it is taken.
+QString refusalOf(DataFilePath check)
+{
+    switch (check) {
+    case DataFilePath::NotDataFile:
+        return QStringLiteral("此文件不是本系统的数据文件，请检查！");
+    case DataFilePath::ControlCharacter:
+        return QStringLiteral("此文件的路径含有换行等控制字符，无法存入 ODBC 设置！");
+    case DataFilePath::TooLong:
+        return QStringLiteral("此文件的路径太长，无法存入 ODBC 设置！");
+    case DataFilePath::Accepted:
+        break;
+    }
+    return QString();
+}
+} // namespace
+
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     initSetupPictures();
     setupUi(this);
     lum::applyPixelSizes(this);
+    // The program's sign, as its desktop entry shows it, on its message boxes too.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/setup/icon.svg")));
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -78,9 +98,8 @@ void TForm1::GoSbClick()
         op1.fileName = path;
         // Before the check, so a rejected file is changed too; a failure is no concern of the user.
         lum::setFileAttributes(path, lum::FILE_ATTRIBUTE_SYSTEM);
-        if (!isDataFileName(path)) {
-            messageBox(this, QStringLiteral("此文件不是本系统的数据文件，请检查！"), QStringLiteral("关于数据文件"),
-                       lum::MB_ICONWARNING);
+        if (const QString refusal = refusalOf(checkDataFilePath(path)); !refusal.isEmpty()) {
+            messageBox(this, refusal, QStringLiteral("关于数据文件"), lum::MB_ICONWARNING);
             return;
         }
         if (WriteDataSource(path))

@@ -136,17 +136,21 @@ private slots:
         RecordingSoundPlayer player;
         MessageBoxRecorder boxes;
         bool checked = false;
+        QImage icon;
         QTimer::singleShot(0, this, [&] {
             QWidget *opened = QApplication::activeModalWidget();
             if (opened && opened == *global && !opened->parent()) {
                 clickThroughWindow(MainForm->QuitSb); // refused while the window is up
                 checked = boxes.boxes.isEmpty();
+                icon = opened->windowIcon().pixmap(32, 32).toImage();
             }
             if (opened)
                 opened->close();
         });
         QTest::mouseClick(MainForm->Panel2->findChild<QToolButton *>(button), Qt::LeftButton);
         QVERIFY(checked);
+        // The program's sign, the picture that its desktop entry names, though no window owns it.
+        QCOMPARE(icon, QIcon(QStringLiteral(LUM_SOURCE_DIR "/shell/pictures/icon.svg")).pixmap(32, 32).toImage());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!*global);
         QVERIFY(!QApplication::activeModalWidget());

@@ -28,6 +28,10 @@ public:
         m_db.reloadOdbcSettings();
     }
 
+    // The Jet engine's values, at the end of the data source's section.
+    static constexpr const char *jetValues =
+        "ImplicitCommitSync=Yes\nMaxBufferSize=512\nPageTimeout=10\nThreads=3\nUserCommitSync=Yes\n";
+
     // The values written by one registration of `path`, as the file holds them after it.
     static QByteArray registered(const QString &path)
     {
@@ -35,9 +39,7 @@ public:
         return "[ODBC Data Sources]\nLumoradsn=SQLite3\n\n"
                "[Lumoradsn]\nDBQ=" + p + "\nDatabase=" + p + "\nNoCreat=1\nTimeout=1500\n"
                "Description=我的新数据源\nDriver=SQLite3\nDriverId=25\nFIL=Lumoradsn;\nSafeTransaction=0\n"
-               "UID=\nExclusive=00\nReadOnly=00\n\n"
-               "[Lumoradsn\\Engines\\Jet]\nImplicitCommitSync=Yes\nMaxBufferSize=512\nPageTimeout=10\n"
-               "Threads=3\nUserCommitSync=Yes\n\n";
+               "UID=\nExclusive=00\nReadOnly=00\n" + jetValues + "\n";
     }
 
     // Puts a regular file where the ODBC folder must be, so that nothing can be written there,

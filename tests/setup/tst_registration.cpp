@@ -19,6 +19,16 @@ class TestRegistration : public QObject {
     QTemporaryDir other;
     QString otherPath() const { return other.filePath(QStringLiteral("课程 数据/tavlo.mdb")); }
 
+    // What unixODBC's own tool prints, as every ODBC administrator sees the settings.
+    static QByteArray odbcinst(const QStringList &args)
+    {
+        QProcess p;
+        p.start(QStringLiteral("odbcinst"), args);
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return "odbcinst failed: " + p.readAllStandardError();
+        return p.readAllStandardOutput();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -46,10 +56,27 @@ private slots:
         QCOMPARE(ini.text(), "[Other]\nDriver=SQLite3\nDatabase=/srv/other.db\n\n"
                              "[Lumoradsn]\nDriver=SQLite3\nTrace=Yes\nDBQ=" + p + "\nDatabase=" + p
                                  + "\nNoCreat=1\nTimeout=1500\nDescription=我的新数据源\nDriverId=25\n"
-                                   "FIL=Lumoradsn;\nSafeTransaction=0\nUID=\nExclusive=00\nReadOnly=00\n\n"
-                                   "[ODBC Data Sources]\nLumoradsn=SQLite3\n\n"
-                                   "[Lumoradsn\\Engines\\Jet]\nImplicitCommitSync=Yes\nMaxBufferSize=512\n"
-                                   "PageTimeout=10\nThreads=3\nUserCommitSync=Yes\n\n");
+                                   "FIL=Lumoradsn;\nSafeTransaction=0\nUID=\nExclusive=00\nReadOnly=00\n"
+                                 + OdbcIni::jetValues + "\n[ODBC Data Sources]\nLumoradsn=SQLite3\n\n");
+    }
+
+    // One data source in every listing, the Jet engine's values in it. The section that an
+    // earlier registration made of their key goes; other data sources stay.
+    void unixOdbcListsOneDataSource()
+    {
+        const QStringList sources = {QStringLiteral("-q"), QStringLiteral("-s")};
+        QVERIFY(writeDataSource(db.path()));
+        QCOMPARE(odbcinst(sources), QByteArray("[Lumoradsn]\n"));
+        const QByteArray values = odbcinst(sources + QStringList{QStringLiteral("-n"), QStringLiteral("Lumoradsn")});
+        QVERIFY2(values.endsWith(QByteArray("\nReadOnly=00\n") + OdbcIni::jetValues), values.constData());
+
+        const QByteArray others = "[Other]\nDriver=SQLite3\nDatabase=/srv/other.db\n\n[Third]\nDriver=SQLite3\n\n";
+        const QByteArray jetSection = QByteArray("\n[Lumoradsn\\Engines\\Jet]\n") + OdbcIni::jetValues;
+        ini.set(others + OdbcIni::registered(db.path()).replace(OdbcIni::jetValues, jetSection));
+        QCOMPARE(odbcinst(sources), QByteArray("[Other]\n[Third]\n[Lumoradsn]\n[Lumoradsn\\Engines\\Jet]\n"));
+        QVERIFY(writeDataSource(otherPath()));
+        QCOMPARE(odbcinst(sources), QByteArray("[Other]\n[Third]\n[Lumoradsn]\n"));
+        QCOMPARE(ini.text(), others + OdbcIni::registered(otherPath()));
     }
 
     void unixOdbcOpensTheRegisteredDatabase()
@@ -110,7 +137,7 @@ private slots:
     void aValueThatCannotBeWrittenEndsTheRegistration()
     {
         const QString tooLong = QStringLiteral("/") + QString(1000, u'd') + QStringLiteral("/tavlo.mdb");
-        QVERIFY(!isDataFileName(tooLong));
+        QCOMPARE(checkDataFilePath(tooLong), DataFilePath::TooLong);
         QVERIFY_THROWS_EXCEPTION(ERegistryException, writeDataSource(tooLong));
         QCOMPARE(ini.text(), QByteArray("[ODBC Data Sources]\nLumoradsn=SQLite3\n\n"));
     }

@@ -23,6 +23,8 @@ namespace {
 const QString confirmation = QStringLiteral("是否确定进行设置系统数据文件吗?");
 const QString notChosen = QStringLiteral("没有选取数据文件！");
 const QString notOurs = QStringLiteral("此文件不是本系统的数据文件，请检查！");
+const QString controlCharacter = QStringLiteral("此文件的路径含有换行等控制字符，无法存入 ODBC 设置！");
+const QString tooLong = QStringLiteral("此文件的路径太长，无法存入 ODBC 设置！");
 const QString done = QStringLiteral("数据文件设置成功！");
 const QString cannotWrite = QStringLiteral("数据源未能写入！请用有权修改系统 ODBC 设置的帐户运行本程序。");
 const QString aboutChoosing = QStringLiteral("关于选取数据");
@@ -105,6 +107,9 @@ private slots:
     void theWindow()
     {
         QCOMPARE(Form1->windowTitle(), QStringLiteral("WizloV3"));
+        // The program's sign, the picture that its desktop entry names.
+        QCOMPARE(Form1->windowIcon().pixmap(32, 32).toImage(),
+                 QIcon(QStringLiteral(LUM_SOURCE_DIR "/setup/pictures/icon.svg")).pixmap(32, 32).toImage());
         QCOMPARE(Form1->size(), QSize(382, 222));
         QCOMPARE(Form1->pos(), QPoint(212, 176));
         const Qt::WindowFlags flags = Form1->windowFlags();
@@ -166,41 +171,48 @@ private slots:
         QVERIFY(!ini.exists());
     }
 
+    // A refused path leaves the earlier registration as it was.
     void theNameCheck_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("exists");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("tavlo.mdb") << "a/tavlo.mdb" << true << true;
-        QTest::newRow("oldtavlo.mdb, Chinese folder") << "课程/oldtavlo.mdb" << true << true;
-        QTest::newRow("typed, missing") << "missing/tavlo.mdb" << false << true;
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("tavlo.mdb") << "a/tavlo.mdb" << true << done;
+        QTest::newRow("oldtavlo.mdb, Chinese folder") << "课程/oldtavlo.mdb" << true << done;
+        QTest::newRow("typed, missing") << "missing/tavlo.mdb" << false << done;
         // 皌 is B0 74 in code page 936, and 74 is "t".
-        QTest::newRow("bytes, not characters") << "b/皌avlo.mdb" << true << true;
-        QTest::newRow("letter case") << "c/TAVLO.MDB" << true << false;
-        QTest::newRow("other name") << "d/tavlo.mdb.bak" << true << false;
-        QTest::newRow("line break") << "e\n[Evil]\nDriver=/tmp/evil.so\n/tavlo.mdb" << false << false;
-        QTest::newRow("carriage return") << "f\r/tavlo.mdb" << false << false;
+        QTest::newRow("bytes, not characters") << "b/皌avlo.mdb" << true << done;
+        QTest::newRow("letter case") << "c/TAVLO.MDB" << true << notOurs;
+        QTest::newRow("other name") << "d/tavlo.mdb.bak" << true << notOurs;
+        QTest::newRow("line break") << "e\n[Evil]\nDriver=/tmp/evil.so\n/tavlo.mdb" << false << controlCharacter;
+        QTest::newRow("carriage return") << "f\r/tavlo.mdb" << false << controlCharacter;
+        // 2,000 bytes in all, twice what odbc.ini takes in a line.
+        const qsizetype folder = 2000 - file(QStringLiteral("g/tavlo.mdb")).toUtf8().size() + 1;
+        QTest::newRow("2,000 bytes") << QString(folder, u'g') + QStringLiteral("/tavlo.mdb") << false << tooLong;
+        QTest::newRow("line break in another name") << "h\n/other.mdb" << false << notOurs;
     }
     void theNameCheck()
     {
         QFETCH(QString, name);
         QFETCH(bool, exists);
-        QFETCH(bool, accepted);
+        QFETCH(QString, answer);
         const QString path = file(name);
         if (exists)
             makeFile(path);
+        const QByteArray earlier = OdbcIni::registered(file(QStringLiteral("earlier/tavlo.mdb")));
+        ini.set(earlier);
         clickChoosing(path);
-        QCOMPARE(texts(), (QStringList{confirmation, accepted ? done : notOurs}));
-        QCOMPARE(boxes->boxes[1].caption, accepted ? aboutChoosing : aboutFile);
+        QCOMPARE(texts(), (QStringList{confirmation, answer}));
+        QCOMPARE(boxes->boxes[1].caption, answer == done ? aboutChoosing : aboutFile);
         QCOMPARE(boxes->boxes[1].flags, unsigned(MB_ICONWARNING));
         QVERIFY(boxes->boxes[1].owned);
-        QCOMPARE(ini.text(), accepted ? OdbcIni::registered(path) : QByteArray());
+        QCOMPARE(ini.text(), answer == done ? OdbcIni::registered(path) : earlier);
     }
 
     void shortPathsAreRefused()
     {
-        QVERIFY(!isDataFileName(QStringLiteral("avlo.mdb")));
-        QVERIFY(isDataFileName(QStringLiteral("tavlo.mdb")));
+        QCOMPARE(checkDataFilePath(QStringLiteral("avlo.mdb")), DataFilePath::NotDataFile);
+        QCOMPARE(checkDataFilePath(QStringLiteral("tavlo.mdb")), DataFilePath::Accepted);
     }
 
     // Even a rejected file: read-only, hidden and archive are gone, and its owner may write it.
