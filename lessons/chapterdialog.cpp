@@ -184,16 +184,3 @@ TZJaddForm::TZJaddForm() : ChapterDialog(literacyModule()) { setObjectName(QStri
 TXSZJaddForm::TXSZJaddForm() : ChapterDialog(poemsModule()) { setObjectName(QStringLiteral("XSZJaddForm")); }
 
 TXyyZJaddForm::TXyyZJaddForm() : ChapterDialog(englishModule()) { setObjectName(QStringLiteral("XyyZJaddForm")); }
-
-ChapterDialog *createChapterDialog(LessonModule::Id module)
-{
-    switch (module) {
-    case LessonModule::Literacy:
-        return lum::createWindow(ZJaddForm);
-    case LessonModule::Poems:
-        return lum::createWindow(XSZJaddForm);
-    case LessonModule::English:
-        return lum::createWindow(XyyZJaddForm);
-    }
-    return nullptr;
-}

@@ -60,6 +60,3 @@ public:
 extern TZJaddForm *ZJaddForm;
 extern TXSZJaddForm *XSZJaddForm;
 extern TXyyZJaddForm *XyyZJaddForm;
-
-// Creates the module's chapter dialog into its global.
-ChapterDialog *createChapterDialog(LessonModule::Id module);

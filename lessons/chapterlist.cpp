@@ -31,8 +31,6 @@ ChapterListWindow::ChapterListWindow(const LessonModule &module) : m_module(modu
     connect(ModifySb, &QAbstractButton::clicked, this, lum::guarded([this] { ModifySbClick(); }));
     connect(DelSb, &QAbstractButton::clicked, this, lum::guarded([this] { DelSbClick(); }));
     connect(quitsb, &QAbstractButton::clicked, this, lum::guarded([this] { quitsbClick(); }));
-    // The close box is not offered, but a window manager can close the window all the same.
-    connect(this, &QDialog::finished, this, lum::guarded([this] { call(m_module.windows.reloadScreen); }));
 }
 
 void ChapterListWindow::FormShow()
@@ -43,7 +41,7 @@ void ChapterListWindow::FormShow()
 
 void ChapterListWindow::AddSbClick()
 {
-    ChapterDialog *dialog = createChapterDialog(m_module.id);
+    ChapterDialog *dialog = createDialog();
     dialog->ModifyBtn->hide();
     dialog->exec();
 }
@@ -53,7 +51,7 @@ void ChapterListWindow::ModifySbClick()
     lum::Query &q = *dm->ALLQuery;
     if (q.isEmpty())
         return;
-    ChapterDialog *dialog = createChapterDialog(m_module.id);
+    ChapterDialog *dialog = createDialog();
     dialog->AddBtn->hide();
     dialog->numed->setText(q.fieldText(LessonModule::chapterNumberColumn));
     dialog->nameed->setText(q.fieldText(LessonModule::chapterNameColumn));
@@ -112,7 +110,10 @@ void ChapterListWindow::DelSbClick()
 void ChapterListWindow::quitsbClick() { close(); }
 
 TZJFORM::TZJFORM() : ChapterListWindow(literacyModule()) { setObjectName(QStringLiteral("ZJFORM")); }
+ChapterDialog *TZJFORM::createDialog() const { return lum::createWindow(ZJaddForm); }
 
 TXSZJForm::TXSZJForm() : ChapterListWindow(poemsModule()) { setObjectName(QStringLiteral("XSZJForm")); }
+ChapterDialog *TXSZJForm::createDialog() const { return lum::createWindow(XSZJaddForm); }
 
 TXyyZJForm::TXyyZJForm() : ChapterListWindow(englishModule()) { setObjectName(QStringLiteral("XyyZJForm")); }
+ChapterDialog *TXyyZJForm::createDialog() const { return lum::createWindow(XyyZJaddForm); }

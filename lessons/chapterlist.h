@@ -3,11 +3,11 @@
 #include "modules.h"
 #include "ui_chapterlist.h"
 
+class ChapterDialog;
 class EditorGridModel;
 
 // The chapter list window of a lesson's chapter editor: every chapter in a read-only grid, with
 // add and modify through the chapter dialog, and delete while no entry names the chapter.
-// However it closes, the learning screen reloads and shows its first chapter again.
 class ChapterListWindow : public ModalWindow, public Ui::ChapterListWindow {
     Q_OBJECT
 public:
@@ -22,6 +22,10 @@ public:
     void DelSbClick();
     void quitsbClick();
 
+protected:
+    // Creates the lesson's chapter dialog into its global.
+    virtual ChapterDialog *createDialog() const = 0;
+
 private:
     bool chapterHasEntries();
     const LessonModule &m_module;
@@ -32,18 +36,27 @@ class TZJFORM : public ChapterListWindow {
     Q_OBJECT
 public:
     TZJFORM();
+
+protected:
+    ChapterDialog *createDialog() const override;
 };
 
 class TXSZJForm : public ChapterListWindow {
     Q_OBJECT
 public:
     TXSZJForm();
+
+protected:
+    ChapterDialog *createDialog() const override;
 };
 
 class TXyyZJForm : public ChapterListWindow {
     Q_OBJECT
 public:
     TXyyZJForm();
+
+protected:
+    ChapterDialog *createDialog() const override;
 };
 
 extern TZJFORM *ZJFORM;

@@ -165,18 +165,26 @@ void LearningScreen::stepChapter(int delta)
         screen->LoadChapterItems();
 }
 
-void LearningScreen::opening(void (*slot)())
+// Shows the window modally. However an editor closes, it has re-pointed the query that the screen
+// reads, so the screen then reads its chapters again.
+void LearningScreen::opening(ModalWindow *(LearningScreen::*create)() const, bool editor)
 {
     if (m_stopSoundBeforeOpening)
         lum::stopSound();
-    call(slot);
+    ModalWindow *window = (this->*create)();
+    if (editor)
+        connect(window, &QDialog::finished, this, lum::guarded([this] {
+                    if (LearningScreen *screen = instance())
+                        screen->LoadChapters();
+                }));
+    window->exec();
 }
 
-void LearningScreen::HELPSBClick() { opening(m_module.windows.openHelp); }
+void LearningScreen::HELPSBClick() { opening(&LearningScreen::createHelp, false); }
 
-void LearningScreen::zjsbClick() { opening(m_module.windows.openChapterList); }
+void LearningScreen::zjsbClick() { opening(&LearningScreen::createChapterList, true); }
 
-void LearningScreen::zsbClick() { opening(m_module.windows.openEntryList); }
+void LearningScreen::zsbClick() { opening(&LearningScreen::createEntryList, true); }
 
 void LearningScreen::QuitSbClick()
 {

@@ -57,6 +57,10 @@ public:
 protected:
     // The screen's global; the navigation and the show reach the loads through it.
     virtual LearningScreen *instance() const = 0;
+    // The lesson's windows that the top bar opens, each created into its global.
+    virtual ModalWindow *createHelp() const = 0;
+    virtual ModalWindow *createChapterList() const = 0;
+    virtual ModalWindow *createEntryList() const = 0;
     // Maximises the screen, fills the top bar, runs FormCreate's status and starts Timer1.
     void bindSharedPieces(QFrame *panel1, LearningStatusBar *sb1);
     // Refills CB1 with the module's chapters in number order and chooses the first.
@@ -71,7 +75,7 @@ protected:
 
 private:
     void stepChapter(int delta);
-    void opening(void (*slot)());
+    void opening(ModalWindow *(LearningScreen::*create)() const, bool editor);
     const LessonModule &m_module;
     LearningStatusBar *m_sb1 = nullptr;
 };

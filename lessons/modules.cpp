@@ -2,7 +2,6 @@
 #include "dataaccess.h"
 #include "dm.h"
 #include "helptexts.h"
-#include "lessonwindows.h"
 #include "shared.h"
 
 #include <QComboBox>
@@ -68,7 +67,6 @@ const LessonModule &literacyModule()
         e.duplicateName = QStringLiteral("字名不能相同！");
         e.saveError = QStringLiteral("储存出错,字号不能相同,请检查");
         e.voiceLibrary = QStringLiteral("字语音库");
-        m.windows = literacyWindows();
         return m;
     }();
     return m;
@@ -107,7 +105,6 @@ const LessonModule &poemsModule()
         e.emptyText = QStringLiteral("诗内容不能为空！");
         e.saveError = QStringLiteral("储存出错,诗号不能相同,请检查");
         e.voiceLibrary = QStringLiteral("诗语音库");
-        m.windows = poemsWindows();
         return m;
     }();
     return m;
@@ -144,7 +141,6 @@ const LessonModule &englishModule()
         e.emptyText = QStringLiteral("汉语翻译内容不能为空！");
         e.saveError = QStringLiteral("储存出错,语号不能相同,请检查");
         e.voiceLibrary = QStringLiteral("英语语音库");
-        m.windows = englishWindows();
         return m;
     }();
     return m;

@@ -1,6 +1,6 @@
 #pragma once
 // The three reading lessons share one design; what differs is described here, once per module:
-// the tables, columns and statements, and each family of windows' texts, limits and partners.
+// the tables, columns and statements, and each family of windows' texts and limits.
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -103,27 +103,11 @@ struct LessonModule {
         QString saveError;
         QString voiceLibrary; // the recordings' folder, where choosing one starts
     } entries;
-
-    // The lesson's windows, reached through the table so that no window includes the one that
-    // opens it. A slot that is not filled does nothing.
-    struct Windows {
-        void (*reloadScreen)() = nullptr; // the learning screen's LoadChapters, through its global
-        void (*openHelp)() = nullptr;
-        void (*openChapterList)() = nullptr;
-        void (*openEntryList)() = nullptr;
-    } windows;
 };
 
 const LessonModule &literacyModule();
 const LessonModule &poemsModule();
 const LessonModule &englishModule();
-
-// Calls a window slot of the table when it is filled.
-inline void call(void (*slot)())
-{
-    if (slot)
-        slot();
-}
 
 // Refills a chapter combo with the module's chapters in number order, read through dm's ALLQuery,
 // and chooses the first; with no chapters nothing is chosen and the combo's text is empty.

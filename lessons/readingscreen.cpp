@@ -1,8 +1,11 @@
 #include "readingscreen.h"
 
 #include "application.h"
+#include "chapterlist.h"
 #include "dataaccess.h"
 #include "dm.h"
+#include "entrylist.h"
+#include "lessonhelp.h"
 #include "look.h"
 #include "messagebox.h"
 #include "pictures.h"
@@ -167,6 +170,12 @@ void ReadingScreen::Tree1KeyDown(int key)
 
 TxsmainForm::TxsmainForm() : ReadingScreen(poemsModule()) { setObjectName(QStringLiteral("xsmainForm")); }
 LearningScreen *TxsmainForm::instance() const { return xsmainForm; }
+ModalWindow *TxsmainForm::createHelp() const { return lum::createWindow(xsMYHLPForm); }
+ModalWindow *TxsmainForm::createChapterList() const { return lum::createWindow(XSZJForm); }
+ModalWindow *TxsmainForm::createEntryList() const { return lum::createWindow(xssoundForm); }
 
 TXYYMAINForm::TXYYMAINForm() : ReadingScreen(englishModule()) { setObjectName(QStringLiteral("XYYMAINForm")); }
 LearningScreen *TXYYMAINForm::instance() const { return XYYMAINForm; }
+ModalWindow *TXYYMAINForm::createHelp() const { return lum::createWindow(xyyMYHLPForm); }
+ModalWindow *TXYYMAINForm::createChapterList() const { return lum::createWindow(XyyZJForm); }
+ModalWindow *TXYYMAINForm::createEntryList() const { return lum::createWindow(xyysoundForm); }

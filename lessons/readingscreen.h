@@ -47,6 +47,9 @@ public:
 
 protected:
     LearningScreen *instance() const override;
+    ModalWindow *createHelp() const override;
+    ModalWindow *createChapterList() const override;
+    ModalWindow *createEntryList() const override;
 };
 
 // The English screen.
@@ -57,6 +60,9 @@ public:
 
 protected:
     LearningScreen *instance() const override;
+    ModalWindow *createHelp() const override;
+    ModalWindow *createChapterList() const override;
+    ModalWindow *createEntryList() const override;
 };
 
 extern TxsmainForm *xsmainForm;

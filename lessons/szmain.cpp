@@ -1,8 +1,11 @@
 #include "szmain.h"
 
 #include "application.h"
+#include "chapterlist.h"
 #include "dataaccess.h"
 #include "dm.h"
+#include "entrylist.h"
+#include "lessonhelp.h"
 #include "look.h"
 #include "pictures.h"
 #include "sendsong.h"
@@ -25,6 +28,9 @@ TszmainForm::TszmainForm() : LearningScreen(literacyModule())
 }
 
 LearningScreen *TszmainForm::instance() const { return szmainForm; }
+ModalWindow *TszmainForm::createHelp() const { return lum::createWindow(MYHLPForm); }
+ModalWindow *TszmainForm::createChapterList() const { return lum::createWindow(ZJFORM); }
+ModalWindow *TszmainForm::createEntryList() const { return lum::createWindow(SzsoundForm); }
 
 void TszmainForm::LoadChapters()
 {

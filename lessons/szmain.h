@@ -21,6 +21,9 @@ public:
 
 protected:
     LearningScreen *instance() const override;
+    ModalWindow *createHelp() const override;
+    ModalWindow *createChapterList() const override;
+    ModalWindow *createEntryList() const override;
 };
 
 extern TszmainForm *szmainForm;

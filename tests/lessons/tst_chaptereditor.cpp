@@ -8,6 +8,7 @@
 #include "editorgrid.h"
 #include "fakes.h"
 #include "modalwindow.h"
+#include "readingscreen.h"
 #include "shared.h"
 #include "szmain.h"
 #include "testdatabase.h"
@@ -32,16 +33,20 @@ struct Lesson {
     ChapterListWindow *(*create)();
     ChapterListWindow *(*list)();
     ChapterDialog *(*dialog)();
+    LearningScreen *(*screen)(); // created into its global
 };
 
 const Lesson lessons[] = {
     {literacyModule, [] { return static_cast<ChapterListWindow *>(lum::createWindow(ZJFORM)); },
-     [] { return static_cast<ChapterListWindow *>(ZJFORM); }, [] { return static_cast<ChapterDialog *>(ZJaddForm); }},
+     [] { return static_cast<ChapterListWindow *>(ZJFORM); }, [] { return static_cast<ChapterDialog *>(ZJaddForm); },
+     [] { return static_cast<LearningScreen *>(lum::createWindow(szmainForm)); }},
     {poemsModule, [] { return static_cast<ChapterListWindow *>(lum::createWindow(XSZJForm)); },
-     [] { return static_cast<ChapterListWindow *>(XSZJForm); }, [] { return static_cast<ChapterDialog *>(XSZJaddForm); }},
+     [] { return static_cast<ChapterListWindow *>(XSZJForm); }, [] { return static_cast<ChapterDialog *>(XSZJaddForm); },
+     [] { return static_cast<LearningScreen *>(lum::createWindow(xsmainForm)); }},
     {englishModule, [] { return static_cast<ChapterListWindow *>(lum::createWindow(XyyZJForm)); },
      [] { return static_cast<ChapterListWindow *>(XyyZJForm); },
-     [] { return static_cast<ChapterDialog *>(XyyZJaddForm); }},
+     [] { return static_cast<ChapterDialog *>(XyyZJaddForm); },
+     [] { return static_cast<LearningScreen *>(lum::createWindow(XYYMAINForm)); }},
 };
 
 const QString integerMessage = QStringLiteral("此编辑框只能输入正整数");
@@ -277,7 +282,7 @@ private slots:
             QVERIFY(shown->isVisible());
             shown->quitsb->click();
         });
-        call(module().windows.openChapterList);
+        lesson().create()->exec();
         QVERIFY(modal);
         flushDeletes();
         QVERIFY(shown.isNull());
@@ -663,28 +668,37 @@ private slots:
             QCOMPARE(dm->ALLQuery->fieldText(QStringLiteral("章节")), chapter);
     }
 
-    // However the list window closes, the module's screen reload runs once.
+    // However the list window closes, the learning screen that opened it reloads once.
     void closingReloadsTheScreen()
     {
-        static LessonModule counted;
-        static ChapterListWindow *window = nullptr;
-        static int reloads;
-        counted = module();
-        counted.windows.reloadScreen = [] { ++reloads; };
         for (const bool byReturn : {true, false}) {
-            reloads = 0;
-            QPointer<ChapterListWindow> w = lum::createWindow(window, counted);
-            list = w;
-            w->show();
-            onAddDialog(); // the dialog's closing is not the list window's
-            QCOMPARE(reloads, 0);
-            if (byReturn)
-                w->quitsb->click();
-            else
-                w->close(); // as a window manager closes it
+            QPointer<LearningScreen> screen = lesson().screen();
+            screen->show();
+            // Every load empties the screen's list of entries, the characters or the tree.
+            auto *entries = screen->findChild<QAbstractItemView *>(
+                module().id == LessonModule::Literacy ? QStringLiteral("ListView1") : QStringLiteral("Tree1"));
+            QVERIFY(entries);
+            int reloads = 0, reloadsBeforeClosing = -1;
+            connect(entries->model(), &QAbstractItemModel::modelReset, this, [&] { ++reloads; });
+            QPointer<ChapterListWindow> w;
+            QTimer::singleShot(0, this, [&] {
+                list = w = lesson().list();
+                if (!w)
+                    return;
+                onAddDialog(); // the dialog's closing is not the list window's
+                reloadsBeforeClosing = reloads;
+                if (byReturn)
+                    w->quitsb->click();
+                else
+                    w->close(); // as a window manager closes it
+            });
+            screen->zjsb->click();
             flushDeletes();
             QVERIFY(w.isNull());
+            QCOMPARE(reloadsBeforeClosing, 0);
             QCOMPARE(reloads, 1);
+            screen->close();
+            flushDeletes();
         }
     }
 
@@ -692,7 +706,7 @@ private slots:
     void returnShowsFirstChapter()
     {
         if (module().id != LessonModule::Literacy)
-            QSKIP("the poem and English screens are reached through their slot alone");
+            QSKIP("read on the literacy screen's character list");
         for (const bool byReturn : {true, false}) {
             QPointer<TszmainForm> screen = lum::createWindow(szmainForm);
             screen->show();

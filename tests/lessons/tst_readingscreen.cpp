@@ -304,9 +304,9 @@ private slots:
         QCOMPARE(screen->CB1->currentIndex(), 1);
         verifyShown(screen->Tree1->topLevelItem(0)->text(0));
 
-        // An editor's return reloads through the module: the first chapter again, sound stopped.
+        // An editor's return reloads the screen: the first chapter again, sound stopped.
         player->clear();
-        call(module().windows.reloadScreen);
+        screen->LoadChapters();
         QCOMPARE(screen->CB1->currentIndex(), 0);
         verifyShown(lesson->firstChapter.first());
         QCOMPARE(player->names().value(0), QString());

@@ -1,13 +1,11 @@
 #pragma once
-// The entry editor of a reading lesson: the list window, where a teacher picks a chapter and adds,
-// modifies or deletes its entries, and the entry dialog, where one entry is typed in with its
-// recording. One class of each serves the three lessons; the thin classes name each lesson's
-// windows and reach their partner through its global.
+// The dialog half of a reading lesson's entry editor: one entry typed in with its recording, saved
+// as a new entry or over the one that the list window opened it on. One class serves the three
+// lessons; the thin classes name each lesson's dialog and the list window it reads its chapter from.
 #include "filedialog.h"
 #include "modalwindow.h"
 #include "modules.h"
 #include "ui_entrydialog.h"
-#include "ui_entrylist.h"
 
 #include <QVariant>
 
@@ -15,36 +13,7 @@ namespace lum {
 class Query;
 }
 
-class EditorGridModel;
-class EntryDialog;
-
-class EntryListWindow : public ModalWindow, public Ui::EntryListWindow {
-    Q_OBJECT
-public:
-    explicit EntryListWindow(const LessonModule &module);
-
-    const LessonModule &module() const { return m_module; }
-
-    void FormShow() override;
-    void LoadChapterItems();
-    void CB1Change();
-    void AddSbClick();
-    void ModifySbClick();
-    void DelSbClick();
-    void quitsbClick();
-
-protected:
-    // The window's global: the show and the chapter change load through it.
-    virtual EntryListWindow *instance() const = 0;
-    // Creates the module's entry dialog into its global.
-    virtual EntryDialog *createDialog() const = 0;
-
-
-private:
-    bool hasChosenEntry() const;
-    const LessonModule &m_module;
-    EditorGridModel *m_grid;
-};
+class EntryListWindow;
 
 class EntryDialog : public ModalWindow, public Ui::EntryDialog {
     Q_OBJECT
@@ -88,37 +57,7 @@ private:
     QVariant m_entryNumber; // modify mode: the stored number of the entry being modified
 };
 
-// The literacy, poem and English windows.
-class TSzsoundForm : public EntryListWindow {
-    Q_OBJECT
-public:
-    TSzsoundForm();
-
-protected:
-    EntryListWindow *instance() const override;
-    EntryDialog *createDialog() const override;
-};
-
-class TxssoundForm : public EntryListWindow {
-    Q_OBJECT
-public:
-    TxssoundForm();
-
-protected:
-    EntryListWindow *instance() const override;
-    EntryDialog *createDialog() const override;
-};
-
-class TxyysoundForm : public EntryListWindow {
-    Q_OBJECT
-public:
-    TxyysoundForm();
-
-protected:
-    EntryListWindow *instance() const override;
-    EntryDialog *createDialog() const override;
-};
-
+// The literacy, poem and English dialogs.
 class TSzsoundaddForm : public EntryDialog {
     Q_OBJECT
 public:
@@ -146,9 +85,6 @@ protected:
     EntryListWindow *listWindow() const override;
 };
 
-extern TSzsoundForm *SzsoundForm;
-extern TxssoundForm *xssoundForm;
-extern TxyysoundForm *xyysoundForm;
 extern TSzsoundaddForm *SzsoundaddForm;
 extern TxssoundaddForm *xssoundaddForm;
 extern TxyysoundaddForm *xyysoundaddForm;
