@@ -39,13 +39,15 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     comlb->setText(maker::name);
     lum::makeLink(comlb, [this] { comlbMouseMove(); }, [this] { comlbClick(); });
 
-    connect(szsb, &QToolButton::clicked, this, &TMainForm::szsbClick);
-    connect(xssb, &QToolButton::clicked, this, &TMainForm::xssbClick);
-    connect(xyysb, &QToolButton::clicked, this, &TMainForm::xyysbClick);
-    connect(SSSB, &QToolButton::clicked, this, &TMainForm::SSSBClick);
-    connect(ABOUTSB, &QToolButton::clicked, this, &TMainForm::ABOUTSBClick);
-    connect(MINISB, &QToolButton::clicked, this, &TMainForm::MINISBClick);
-    connect(QuitSb, &QToolButton::clicked, this, &TMainForm::QuitSbClick);
+    lum::connectClicks(this, {
+        {szsb, &TMainForm::szsbClick},
+        {xssb, &TMainForm::xssbClick},
+        {xyysb, &TMainForm::xyysbClick},
+        {SSSB, &TMainForm::SSSBClick},
+        {ABOUTSB, &TMainForm::ABOUTSBClick},
+        {MINISB, &TMainForm::MINISBClick},
+        {QuitSb, &TMainForm::QuitSbClick},
+    });
 
     auto *fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);

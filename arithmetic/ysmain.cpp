@@ -1,5 +1,6 @@
 #include "ysmain.h"
 #include "ui_ysmain.h"
+#include "application.h"
 #include "clock.h"
 #include "pictures.h"
 #include "shared.h"
@@ -87,13 +88,6 @@ TYSMAINForm::TYSMAINForm() : Timer2(new QTimer(this)), Timer3(new QTimer(this))
     // The body lies on the system's menu text colour.
     setBackground(mianpl, QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText));
 
-    TFlatSpeedButton *pad[] = {SB1, SB2, SB3, SB4, SB5, SB6, SB7, SB8, SB9, SB10};
-    void (TYSMAINForm::*padClicks[])() = {&TYSMAINForm::SB1Click, &TYSMAINForm::SB2Click,
-        &TYSMAINForm::SB3Click, &TYSMAINForm::SB4Click, &TYSMAINForm::SB5Click, &TYSMAINForm::SB6Click,
-        &TYSMAINForm::SB7Click, &TYSMAINForm::SB8Click, &TYSMAINForm::SB9Click, &TYSMAINForm::SB10Click};
-    for (int i = 0; i < 10; ++i)
-        connect(pad[i], &QAbstractButton::clicked, this, padClicks[i]);
-
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer2->setInterval(300);
@@ -101,14 +95,26 @@ TYSMAINForm::TYSMAINForm() : Timer2(new QTimer(this)), Timer3(new QTimer(this))
     connect(Timer2, &QTimer::timeout, this, &TYSMAINForm::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TYSMAINForm::Timer3Timer);
 
-    connect(STARTSB, &QAbstractButton::clicked, this, &TYSMAINForm::STARTSBClick);
     // Only a change of selection acts; the button losing its selection says nothing.
     connect(ADDRB, &QAbstractButton::toggled, this, [this](bool on) { if (on) ADDRBClick(); });
     connect(DELRB, &QAbstractButton::toggled, this, [this](bool on) { if (on) DELRBClick(); });
-    connect(SHOWSB, &QAbstractButton::clicked, this, &TYSMAINForm::SHOWSBClick);
-    connect(NEXTsb, &QAbstractButton::clicked, this, &TYSMAINForm::NEXTsbClick);
-    connect(HELPSB, &QAbstractButton::clicked, this, &TYSMAINForm::HELPSBClick);
-    connect(QuitSb, &QAbstractButton::clicked, this, &TYSMAINForm::QuitSbClick);
+    lum::connectClicks(this, {
+        {SB1, &TYSMAINForm::SB1Click},
+        {SB2, &TYSMAINForm::SB2Click},
+        {SB3, &TYSMAINForm::SB3Click},
+        {SB4, &TYSMAINForm::SB4Click},
+        {SB5, &TYSMAINForm::SB5Click},
+        {SB6, &TYSMAINForm::SB6Click},
+        {SB7, &TYSMAINForm::SB7Click},
+        {SB8, &TYSMAINForm::SB8Click},
+        {SB9, &TYSMAINForm::SB9Click},
+        {SB10, &TYSMAINForm::SB10Click},
+        {STARTSB, &TYSMAINForm::STARTSBClick},
+        {SHOWSB, &TYSMAINForm::SHOWSBClick},
+        {NEXTsb, &TYSMAINForm::NEXTsbClick},
+        {HELPSB, &TYSMAINForm::HELPSBClick},
+        {QuitSb, &TYSMAINForm::QuitSbClick},
+    });
 
     // The body keeps its designed arrangement, centred in whatever room the screen gives.
     mianpl->installEventFilter(this);

@@ -35,9 +35,11 @@ ChapterDialog::ChapterDialog(const LessonModule &module) : m_module(module)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     placeOuter(screen.center() - QPoint(outer.width() / 2, outer.height() / 2), outer);
     numed->installEventFilter(this);
-    connect(AddBtn, &QAbstractButton::clicked, this, lum::guarded([this] { AddBtnClick(); }));
-    connect(ModifyBtn, &QAbstractButton::clicked, this, lum::guarded([this] { ModifyBtnClick(); }));
-    connect(DelSb, &QAbstractButton::clicked, this, lum::guarded([this] { DelSbClick(); }));
+    lum::connectClicks(this, {
+        {AddBtn, &ChapterDialog::AddBtnClick},
+        {ModifyBtn, &ChapterDialog::ModifyBtnClick},
+        {DelSb, &ChapterDialog::DelSbClick},
+    });
 }
 
 void ChapterDialog::showEvent(QShowEvent *event)

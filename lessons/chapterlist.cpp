@@ -27,10 +27,12 @@ ChapterListWindow::ChapterListWindow(const LessonModule &module) : m_module(modu
                              {LessonModule::chapterNameColumn, 100, GridColumn::RedBold}});
     onAnyDoubleClick(db1, [this] { ModifySbClick(); });
 
-    connect(AddSb, &QAbstractButton::clicked, this, lum::guarded([this] { AddSbClick(); }));
-    connect(ModifySb, &QAbstractButton::clicked, this, lum::guarded([this] { ModifySbClick(); }));
-    connect(DelSb, &QAbstractButton::clicked, this, lum::guarded([this] { DelSbClick(); }));
-    connect(quitsb, &QAbstractButton::clicked, this, lum::guarded([this] { quitsbClick(); }));
+    lum::connectClicks(this, {
+        {AddSb, &ChapterListWindow::AddSbClick},
+        {ModifySb, &ChapterListWindow::ModifySbClick},
+        {DelSb, &ChapterListWindow::DelSbClick},
+        {quitsb, &ChapterListWindow::quitsbClick},
+    });
 }
 
 void ChapterListWindow::FormShow()

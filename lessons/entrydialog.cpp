@@ -49,12 +49,14 @@ EntryDialog::EntryDialog(const LessonModule &module) : m_module(module)
 
     numed->installEventFilter(this);
     nameed->installEventFilter(this);
-    connect(Selectfb, &QAbstractButton::clicked, this, lum::guarded([this] { SelectfbClick(); }));
-    connect(Testsb, &QAbstractButton::clicked, this, lum::guarded([this] { TestsbClick(); }));
-    connect(DELLSB, &QAbstractButton::clicked, this, lum::guarded([this] { DELLSBClick(); }));
-    connect(AddBtn, &QAbstractButton::clicked, this, lum::guarded([this] { AddBtnClick(); }));
-    connect(ModifyBtn, &QAbstractButton::clicked, this, lum::guarded([this] { ModifyBtnClick(); }));
-    connect(DelSb, &QAbstractButton::clicked, this, lum::guarded([this] { DelSbClick(); }));
+    lum::connectClicks(this, {
+        {Selectfb, &EntryDialog::SelectfbClick},
+        {Testsb, &EntryDialog::TestsbClick},
+        {DELLSB, &EntryDialog::DELLSBClick},
+        {AddBtn, &EntryDialog::AddBtnClick},
+        {ModifyBtn, &EntryDialog::ModifyBtnClick},
+        {DelSb, &EntryDialog::DelSbClick},
+    });
     placeOuter(QPoint(12, 72), e.dialogSize);
 }
 

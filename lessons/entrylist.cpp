@@ -27,11 +27,13 @@ EntryListWindow::EntryListWindow(const LessonModule &module) : m_module(module)
     m_grid = bindEditorGrid(db1, dm->goQueryds, e.columns);
 
     connect(CB1, &QComboBox::activated, this, lum::guarded([this] { CB1Change(); }));
-    connect(AddSb, &QAbstractButton::clicked, this, lum::guarded([this] { AddSbClick(); }));
-    connect(ModifySb, &QAbstractButton::clicked, this, lum::guarded([this] { ModifySbClick(); }));
+    lum::connectClicks(this, {
+        {AddSb, &EntryListWindow::AddSbClick},
+        {ModifySb, &EntryListWindow::ModifySbClick},
+        {DelSb, &EntryListWindow::DelSbClick},
+        {quitsb, &EntryListWindow::quitsbClick},
+    });
     onAnyDoubleClick(db1, [this] { ModifySbClick(); });
-    connect(DelSb, &QAbstractButton::clicked, this, lum::guarded([this] { DelSbClick(); }));
-    connect(quitsb, &QAbstractButton::clicked, this, lum::guarded([this] { quitsbClick(); }));
 }
 
 void EntryListWindow::FormShow()

@@ -112,12 +112,14 @@ void LearningScreen::bindSharedPieces(QFrame *panel1, LearningStatusBar *sb1)
 
     // Only the user's pick counts as a change; a selection made by code is not one.
     connect(CB1, &QComboBox::activated, this, lum::guarded([this] { CB1Change(); }));
-    connect(UpSb, &QAbstractButton::clicked, this, lum::guarded([this] { UpSbClick(); }));
-    connect(DownSb, &QAbstractButton::clicked, this, lum::guarded([this] { DownSbClick(); }));
-    connect(HELPSB, &QAbstractButton::clicked, this, lum::guarded([this] { HELPSBClick(); }));
-    connect(zjsb, &QAbstractButton::clicked, this, lum::guarded([this] { zjsbClick(); }));
-    connect(zsb, &QAbstractButton::clicked, this, lum::guarded([this] { zsbClick(); }));
-    connect(QuitSb, &QAbstractButton::clicked, this, lum::guarded([this] { QuitSbClick(); }));
+    lum::connectClicks(this, {
+        {UpSb, &LearningScreen::UpSbClick},
+        {DownSb, &LearningScreen::DownSbClick},
+        {HELPSB, &LearningScreen::HELPSBClick},
+        {zjsb, &LearningScreen::zjsbClick},
+        {zsb, &LearningScreen::zsbClick},
+        {QuitSb, &LearningScreen::QuitSbClick},
+    });
     ShowStatus();
     Timer1->start();
 }

@@ -15,36 +15,36 @@ class Query;
 
 // One statement as the windows put it into a query: one or two lines and at most one parameter.
 struct LessonStatement {
-    QString firstLine;
-    QString secondLine; // empty: a one-line statement
-    QString parameter;  // empty: no parameter
+    QString firstLine{};
+    QString secondLine{}; // empty: a one-line statement
+    QString parameter{};  // empty: no parameter
 };
 
 // A column of an editor's grid.
 struct GridColumn {
     enum Look { Cell, RedBold, Black };
-    QString field;
-    int width;
+    QString field{};
+    int width{};
     Look look = Cell;
 };
 
 struct LessonModule {
     enum Id { Literacy, Poems, English };
-    Id id;
+    Id id{};
 
-    QString chapterTable; // ZJ, xsZJ, xyyZJ
-    QString entryTable;   // szSound, xsSound, xyySound
-    QString numberColumn; // 字号, 诗号, 语号
-    QString nameColumn;   // 字名, 诗名, 英语名
-    QString contentColumn; // 拼音词组, 诗, 汉语翻译
+    QString chapterTable{}; // ZJ, xsZJ, xyyZJ
+    QString entryTable{};   // szSound, xsSound, xyySound
+    QString numberColumn{}; // 字号, 诗号, 语号
+    QString nameColumn{};   // 字名, 诗名, 英语名
+    QString contentColumn{}; // 拼音词组, 诗, 汉语翻译
 
-    LessonStatement chaptersByNumber; // ALLQuery: chapters in number order
-    LessonStatement chapterList;      // ALLQuery: the chapter list window's grid
-    LessonStatement allEntries;       // goQuery: every entry, in number order
-    LessonStatement chapterEntries;   // ALLQuery or goQuery: one chapter's entries (zzj)
-    LessonStatement entryNameScan;    // nameQuery: one chapter's entries, unsorted (zzj)
-    LessonStatement chapterNameScan;  // nameQuery: every chapter, unsorted
-    LessonStatement rename;           // goQuery: the entries naming the old chapter name (zjname)
+    LessonStatement chaptersByNumber{}; // ALLQuery: chapters in number order
+    LessonStatement chapterList{};      // ALLQuery: the chapter list window's grid
+    LessonStatement allEntries{};       // goQuery: every entry, in number order
+    LessonStatement chapterEntries{};   // ALLQuery or goQuery: one chapter's entries (zzj)
+    LessonStatement entryNameScan{};    // nameQuery: one chapter's entries, unsorted (zzj)
+    LessonStatement chapterNameScan{};  // nameQuery: every chapter, unsorted
+    LessonStatement rename{};           // goQuery: the entries naming the old chapter name (zjname)
 
     // Columns every module shares.
     static inline const QString chapterNumberColumn = QStringLiteral("章号");
@@ -57,51 +57,51 @@ struct LessonModule {
 
     // The learning screen.
     struct Screen {
-        QString caption;        // the window's caption
-        QString title;          // Label3D7
-        QString entriesButton;  // zsb
+        QString caption{};        // the window's caption
+        QString title{};          // Label3D7
+        QString entriesButton{};  // zsb
         // The poem and English screens only.
-        QString nextButton;     // XYSSB
-        QString previousButton; // SYSSB
-        QString treeHint;       // Tree1
+        QString nextButton{};     // XYSSB
+        QString previousButton{}; // SYSSB
+        QString treeHint{};       // Tree1
         int entryColumnWidth = 0; // Panel3, of the 800 design pixels
         int designHeight = 0;     // the design client height
-        QString noEntrySelected;  // the warning of 朗读 and the step buttons
+        QString noEntrySelected{};  // the warning of 朗读 and the step buttons
     } screen;
 
     // The help window.
     struct Help {
-        QString caption;
-        QSize outerSize;
+        QString caption{};
+        QSize outerSize{};
         QStringList (*lines)() = nullptr;
     } help;
 
     // The chapter editor: the list window and the chapter dialog.
     struct ChapterEditor {
-        QString caption;       // the list window's caption
-        QString deleteRefusal; // a chapter that entries still name
+        QString caption{};       // the list window's caption
+        QString deleteRefusal{}; // a chapter that entries still name
     } chapters;
 
     // The entry editor: the list window and the entry dialog.
     struct EntryEditor {
-        QString caption;          // the list window's and the dialog's caption
-        QList<GridColumn> columns; // the list window's grid, left to right
+        QString caption{};          // the list window's and the dialog's caption
+        QList<GridColumn> columns{}; // the list window's grid, left to right
         int limit = 0;            // entries per chapter; Add refuses at this many
-        QString limitMessage;
-        QSize dialogSize;
-        QString numberLabel; // Label3
-        QString nameLabel;   // Label4
-        QString textLabel;   // Label1
+        QString limitMessage{};
+        QSize dialogSize{};
+        QString numberLabel{}; // Label3
+        QString nameLabel{};   // Label4
+        QString textLabel{};   // Label1
         bool multiLineText = false; // me1 (a memo) rather than PYED (one line)
         bool textScrollBar = false; // the memo's vertical scroll bar
         int nameMaxBytes = 0;       // the name's length in code-page-936 bytes; 0: any
         bool textRequired = false;
-        QString emptyFields;
-        QString nameTooLong;
-        QString duplicateName;
-        QString emptyText;
-        QString saveError;
-        QString voiceLibrary; // the recordings' folder, where choosing one starts
+        QString emptyFields{};
+        QString nameTooLong{};
+        QString duplicateName{};
+        QString emptyText{};
+        QString saveError{};
+        QString voiceLibrary{}; // the recordings' folder, where choosing one starts
     } entries;
 };
 

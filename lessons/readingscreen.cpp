@@ -48,9 +48,11 @@ ReadingScreen::ReadingScreen(const LessonModule &module) : LearningScreen(module
     // The key is looked at before the tree moves its selection; errors are reported here, inside
     // the tree's own key handling.
     connect(Tree1, &EntryTree::keyDown, this, [this](int key) { lum::reportingErrors([&] { Tree1KeyDown(key); }); });
-    connect(XYSSB, &QAbstractButton::clicked, this, lum::guarded([this] { XYSSBClick(); }));
-    connect(SYSSB, &QAbstractButton::clicked, this, lum::guarded([this] { SYSSBClick(); }));
-    connect(LDSB, &QAbstractButton::clicked, this, lum::guarded([this] { LDSBClick(); }));
+    lum::connectClicks(this, {
+        {XYSSB, &ReadingScreen::XYSSBClick},
+        {SYSSB, &ReadingScreen::SYSSBClick},
+        {LDSB, &ReadingScreen::LDSBClick},
+    });
     bindSharedPieces(Panel1, Sb1);
 }
 

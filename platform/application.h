@@ -1,6 +1,10 @@
 #pragma once
+#include <QAbstractButton>
 #include <QApplication>
 #include <QString>
+
+#include <initializer_list>
+#include <utility>
 
 namespace lum {
 
@@ -26,6 +30,14 @@ QString applicationTitle();
 // While termination is pending nothing is shown, since the program is about to end.
 void reportError(const QString &text);
 // Calls f and hands any error it throws to the standard error report.
+// A window's buttons and their click handlers, as one table; every handler runs guarded.
+template <typename W>
+void connectClicks(W *window, std::initializer_list<std::pair<QAbstractButton *, void (W::*)()>> table)
+{
+    for (const auto &[button, handler] : table)
+        QObject::connect(button, &QAbstractButton::clicked, window, guarded([window, h = handler] { (window->*h)(); }));
+}
+
 template <typename F> void reportingErrors(F &&f);
 
 void minimizeApplication();

@@ -69,8 +69,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     op1.defaultExtension = QStringLiteral("*.mdb");
     op1.filter = QStringLiteral("*.mdb|*.mdb");
 
-    connect(GoSb, &QToolButton::clicked, this, &TForm1::GoSbClick);
-    connect(Closesb, &QToolButton::clicked, this, &TForm1::ClosesbClick);
+    lum::connectClicks(this, {
+        {GoSb, &TForm1::GoSbClick},
+        {Closesb, &TForm1::ClosesbClick},
+    });
 
     auto *fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);

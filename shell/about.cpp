@@ -1,4 +1,5 @@
 #include "about.h"
+#include "application.h"
 
 #include "flatbutton.h"
 #include "linklabel.h"
@@ -36,7 +37,9 @@ TAboutForm::TAboutForm()
     NextSb->setColorBorder(QColor());
     NextSb->setColorHighLight(QColor());
     NextSb->setColorShadow(QColor());
-    connect(NextSb, &TFlatSpeedButton::clicked, this, [this] { NextSbClick(); });
+    lum::connectClicks(this, {
+        {NextSb, &TAboutForm::NextSbClick},
+    });
 
     // Key preview: the window sees every key before the control that has the focus.
     for (QWidget *w : findChildren<QWidget *>())
