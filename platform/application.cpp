@@ -5,7 +5,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QWidget>
+#include <clocale>
 #include <exception>
+#include <langinfo.h>
 
 #include "dataaccess.h"
 
@@ -13,9 +15,22 @@ namespace lum {
 namespace {
 QString title;
 bool terminating = false;
+
+// unixODBC's driver manager converts statements, column names and messages between Qt's UTF-16
+// and the SQLite driver's UTF-8 through the character set of LC_CTYPE, taken at each connect:
+// under C or Latin-1 every Chinese character is lost. Qt itself reads and writes 8-bit texts and
+// file names as UTF-8 whatever the locale, so only the character set changes; the environment's
+// other categories stay, and child processes get the environment as it was.
+void useUtf8CharacterSet()
+{
+    const QByteArrayView codeset(nl_langinfo(CODESET));
+    if (codeset.compare("UTF-8", Qt::CaseInsensitive) != 0 && codeset.compare("utf8", Qt::CaseInsensitive) != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+}
 } // namespace
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+// After QApplication, which applies the environment's locale.
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) { useUtf8CharacterSet(); }
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

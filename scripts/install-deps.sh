@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-svg-dev qt6-translations-l10n desktop-file-utils
   libqt6sql6-odbc unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 libsqlite3-dev
   libsdl2-mixer-dev sound-theme-freedesktop
-  fonts-arphic-uming espeak-ng
+  fonts-arphic-uming espeak-ng locales
   xvfb openbox x11-utils xdotool imagemagick libxcb1-dev
 )
 

@@ -157,20 +157,7 @@ class TestEntryEditor : public QObject {
     // the dialog opened.
     bool withDialog(const std::function<void()> &trigger, const std::function<void(EntryDialog *)> &act)
     {
-        bool opened = false;
-        QObject guard;
-        QTimer::singleShot(0, &guard, [&] {
-            QPointer<EntryDialog> d = L->dialog();
-            if (!d || !d->isVisible())
-                return;
-            opened = true;
-            act(d);
-            if (d && d->isVisible())
-                d->close();
-        });
-        trigger();
-        flushDeletes();
-        return opened;
+        return whileModal(L->dialog, trigger, act);
     }
 
     bool addThrough(const std::function<void(EntryDialog *)> &act)
