@@ -3,7 +3,8 @@
 // and read back exactly as under UTF-8. A process takes its locale when it starts, so each
 // locale runs the lesson case again in a process of its own.
 #include "dm.h"
-#include "entryeditor.h"
+#include "entrydialog.h"
+#include "entrylist.h"
 #include "fakes.h"
 #include "modalwindow.h"
 #include "szmain.h"
