@@ -61,38 +61,37 @@ private slots:
         QCOMPARE(screen->CB1->currentText(), QStringLiteral("第一章"));
         QCOMPARE(items(screen->ListView1), QStringList{"一"});
 
-        QPointer<EntryListWindow> list = lum::createWindow(SzsoundForm);
-        list->show();
-        QVERIFY(QTest::qWaitForWindowExposed(list));
-        QCOMPARE(gridRows(list->db1), QStringLiteral("1:一"));
-        files.answer(QStringLiteral("/课程/字语音库/人.wav"));
-        const auto dialog = [] { return SzsoundaddForm; };
-        QVERIFY(whileModal(dialog, [&] { QTest::mouseClick(list->AddSb, Qt::LeftButton); }, [](EntryDialog *d) {
-            d->numed->setText(QStringLiteral("2"));
-            d->nameed->setText(QStringLiteral("人"));
-            d->PYED->setText(QStringLiteral("rén 人们"));
-            QTest::mouseClick(d->Selectfb, Qt::LeftButton);
-            QTest::mouseClick(d->AddBtn, Qt::LeftButton);
-            QVERIFY(!d->isVisible());
-        }));
-        QCOMPARE(entry(2), QStringLiteral("人|rén 人们|第一章|/课程/字语音库/人.wav"));
-        QCOMPARE(gridRows(list->db1), QStringLiteral("1:一 2:人"));
+        // The entry editor, opened from the lesson, which shows the new character when it is left.
+        QVERIFY(whileModal([] { return SzsoundForm; }, [&] { QTest::mouseClick(screen->zsb, Qt::LeftButton); },
+                           [&](EntryListWindow *list) {
+            QCOMPARE(gridRows(list->db1), QStringLiteral("1:一"));
+            files.answer(QStringLiteral("/课程/字语音库/人.wav"));
+            const auto dialog = [] { return SzsoundaddForm; };
+            QVERIFY(whileModal(dialog, [&] { QTest::mouseClick(list->AddSb, Qt::LeftButton); }, [](EntryDialog *d) {
+                d->numed->setText(QStringLiteral("2"));
+                d->nameed->setText(QStringLiteral("人"));
+                d->PYED->setText(QStringLiteral("rén 人们"));
+                QTest::mouseClick(d->Selectfb, Qt::LeftButton);
+                QTest::mouseClick(d->AddBtn, Qt::LeftButton);
+                QVERIFY(!d->isVisible());
+            }));
+            QCOMPARE(entry(2), QStringLiteral("人|rén 人们|第一章|/课程/字语音库/人.wav"));
+            QCOMPARE(gridRows(list->db1), QStringLiteral("1:一 2:人"));
 
-        // An update finds its row by the stored values of what it changes.
-        list->db1->setCurrentIndex(list->db1->model()->index(0, 0));
-        QVERIFY(whileModal(dialog, [&] { QTest::mouseClick(list->ModifySb, Qt::LeftButton); }, [](EntryDialog *d) {
-            QCOMPARE(d->PYED->text(), QStringLiteral("yī 一个"));
-            QCOMPARE(d->Sypl->text(), QStringLiteral("/课程/字语音库/一.wav"));
-            d->PYED->setText(QStringLiteral("yī 一样"));
-            QTest::mouseClick(d->ModifyBtn, Qt::LeftButton);
-            QVERIFY(!d->isVisible());
-        }));
-        QCOMPARE(entry(1), QStringLiteral("一|yī 一样|第一章|/课程/字语音库/一.wav"));
-        QVERIFY(boxes.boxes.isEmpty());
+            // An update finds its row by the stored values of what it changes.
+            list->db1->setCurrentIndex(list->db1->model()->index(0, 0));
+            QVERIFY(whileModal(dialog, [&] { QTest::mouseClick(list->ModifySb, Qt::LeftButton); }, [](EntryDialog *d) {
+                QCOMPARE(d->PYED->text(), QStringLiteral("yī 一个"));
+                QCOMPARE(d->Sypl->text(), QStringLiteral("/课程/字语音库/一.wav"));
+                d->PYED->setText(QStringLiteral("yī 一样"));
+                QTest::mouseClick(d->ModifyBtn, Qt::LeftButton);
+                QVERIFY(!d->isVisible());
+            }));
+            QCOMPARE(entry(1), QStringLiteral("一|yī 一样|第一章|/课程/字语音库/一.wav"));
+            QVERIFY(boxes.boxes.isEmpty());
 
-        // The lesson shows the new character when the editor is left.
-        QTest::mouseClick(list->quitsb, Qt::LeftButton);
-        flushDeletes();
+            QTest::mouseClick(list->quitsb, Qt::LeftButton);
+        }));
         QCOMPARE(items(screen->ListView1), (QStringList{"一", "人"}));
         delete screen;
     }
