@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <exception>
 
-#include "dataaccess.h"
+#include "databaseerror.h"
 
 namespace lum {
 namespace {
@@ -58,8 +58,6 @@ void setupPlatform(QCoreApplication &app)
 
 // Not Qt's display name: that would be appended to every window's caption.
 void setApplicationTitle(const QString &t) { title = t; }
-
-QString applicationTitle() { return title; }
 
 void reportError(const QString &text)
 {
