@@ -9,7 +9,7 @@
 #include <exception>
 #include <langinfo.h>
 
-#include "dataaccess.h"
+#include "databaseerror.h"
 
 namespace lum {
 namespace {
@@ -73,8 +73,6 @@ void setupPlatform(QCoreApplication &app)
 
 // Not Qt's display name: that would be appended to every window's caption.
 void setApplicationTitle(const QString &t) { title = t; }
-
-QString applicationTitle() { return title; }
 
 void reportError(const QString &text)
 {

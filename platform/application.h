@@ -24,7 +24,6 @@ void installFontSubstitutions();
 
 // The application title: the caption of the standard error report.
 void setApplicationTitle(const QString &title);
-QString applicationTitle();
 
 // The standard error report: a box with the text, the title as caption, the stop icon and OK.
 // While termination is pending nothing is shown, since the program is about to end.

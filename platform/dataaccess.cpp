@@ -1,4 +1,5 @@
 #include "dataaccess.h"
+#include "connectionstring.h"
 #include "intconv.h"
 #include "odbcrows.h"
 
@@ -73,94 +74,6 @@ bool sameValue(const QVariant &a, const QVariant &b)
     return a == b;
 }
 
-// The parts of an ADO connection string that the ODBC provider uses.
-struct ConnectionParts {
-    QString provider;
-    QString password;
-    QString user;
-    QString dataSource;
-};
-
-ConnectionParts parseConnectionString(const QString &text)
-{
-    ConnectionParts parts;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        // The key runs to the first single "="; a doubled "==" is a "=" in the key.
-        QString key;
-        while (i < n) {
-            if (text[i] == u'=') {
-                if (i + 1 < n && text[i + 1] == u'=') {
-                    key += u'=';
-                    i += 2;
-                    continue;
-                }
-                break;
-            }
-            if (text[i] == u';' && key.trimmed().isEmpty()) {
-                key.clear();
-                ++i;
-                continue;
-            }
-            key += text[i++];
-        }
-        key = key.trimmed().toLower();
-        if (i >= n) {
-            if (!key.isEmpty())
-                throw DatabaseError(QStringLiteral("Connection string: \"%1\" has no value").arg(key));
-            break;
-        }
-        ++i; // the "="
-        while (i < n && text[i].isSpace())
-            ++i;
-        QString value;
-        if (i < n && (text[i] == u'"' || text[i] == u'\'')) {
-            const QChar q = text[i++];
-            bool closed = false;
-            while (i < n) {
-                if (text[i] == q) {
-                    if (i + 1 < n && text[i + 1] == q) {
-                        value += q;
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    closed = true;
-                    break;
-                }
-                value += text[i++];
-            }
-            if (!closed)
-                throw DatabaseError(QStringLiteral("Connection string: the value of \"%1\" is not closed").arg(key));
-            while (i < n && text[i] != u';')
-                ++i;
-        } else {
-            while (i < n && text[i] != u';')
-                value += text[i++];
-            value = value.trimmed();
-        }
-        if (i < n)
-            ++i; // the ";"
-
-        if (key == u"provider")
-            parts.provider = value;
-        else if (key == u"password" || key == u"pwd")
-            parts.password = value;
-        else if (key == u"user id" || key == u"uid")
-            parts.user = value;
-        else if (key == u"data source" || key == u"dsn")
-            parts.dataSource = value;
-        else if (key == u"persist security info") {
-            const QString v = value.toLower();
-            if (v != u"true" && v != u"false" && v != u"yes" && v != u"no")
-                throw DatabaseError(QStringLiteral("Connection string: Persist Security Info must be true or false"));
-        }
-        // Other keys are the provider's extended properties, which ODBC data sources do not need.
-    }
-    return parts;
-}
-
 // Qt's ODBC driver appends ";UID=" and ";PWD=" with the values as they stand, and the SQLite
 // driver reads attributes without regard to braces: a ";" or a brace in a value would let it add
 // attributes of its own (another database file, say).
@@ -193,44 +106,6 @@ bool rollBack(QSqlDatabase db, DatabaseError &error)
 }
 
 } // namespace
-
-DatabaseError::DatabaseError(const QString &message, Cause cause)
-    : std::runtime_error(message.toStdString()), m_message(message), m_cause(cause)
-{
-}
-
-// The SQLite ODBC driver reports SQLite's result code as the native error; an extended code
-// carries the primary one in its low byte.
-DatabaseError DatabaseError::fromDriver(qint64 nativeCode, const QString &message)
-{
-    enum { Busy = 5, Locked = 6, ReadOnly = 8, Full = 13, CantOpen = 14, Constraint = 19 };
-    Cause cause = Other;
-    switch (nativeCode < 0 ? -1 : nativeCode & 0xff) {
-    case Busy:
-    case Locked:
-        cause = Cause::Busy;
-        break;
-    case ReadOnly:
-    case CantOpen: // on a write: the journal cannot be made beside the file
-        cause = Cause::ReadOnly;
-        break;
-    case Full:
-        cause = Cause::DiskFull;
-        break;
-    case Constraint: {
-        // A trigger's refusal and a NOT NULL or CHECK constraint share the code; the message tells.
-        static const QRegularExpression unique(QStringLiteral("UNIQUE constraint failed|PRIMARY KEY must be unique|"
-                                                              "\\bnot unique\\b"),
-                                               QRegularExpression::CaseInsensitiveOption);
-        if (unique.match(message).hasMatch())
-            cause = Cause::Duplicate;
-        break;
-    }
-    default:
-        break;
-    }
-    return DatabaseError(message, cause);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Connection
@@ -462,14 +337,6 @@ void DataSet::close()
     emit currentRowChanged(-1);
 }
 
-void DataSet::setActive(bool on)
-{
-    if (on)
-        open();
-    else
-        close();
-}
-
 void DataSet::requireActive(const char *what) const
 {
     if (!active())
@@ -608,17 +475,14 @@ bool DataSet::locate(const QString &field, const QVariant &value, LocateOptions 
     requireBrowse();
     const int c = fieldIndex(field);
     const Qt::CaseSensitivity cs = (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    const bool partial = options & loPartialKey;
     const QString wanted = value.toString();
     for (int r = 0; r < m_rows.size(); ++r) {
         const QVariant &v = m_rows[r][c];
         bool match;
         if (v.isNull() || value.isNull())
             match = v.isNull() && value.isNull();
-        else {
-            const QString text = v.toString();
-            match = partial ? text.startsWith(wanted, cs) : text.compare(wanted, cs) == 0;
-        }
+        else
+            match = v.toString().compare(wanted, cs) == 0;
         if (match) {
             m_bof = m_eof = false;
             moveTo(r);

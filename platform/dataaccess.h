@@ -11,32 +11,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-#include <stdexcept>
+
+#include "databaseerror.h"
 
 namespace lum {
-
-// Every failure of the layer; the text is the driver's message where the driver gave one.
-class DatabaseError : public std::runtime_error {
-public:
-    // The causes that a user can do something about, told apart by what the driver reports.
-    enum Cause {
-        Other,
-        Duplicate,  // a value that must be unique is taken
-        Busy,       // another program holds the database
-        ReadOnly,   // the database file or its folder cannot be written
-        DiskFull,
-        RowChanged, // the row was changed or removed by someone else since it was read
-    };
-    explicit DatabaseError(const QString &message, Cause cause = Other);
-    // The driver's report: its native error code and its message.
-    static DatabaseError fromDriver(qint64 nativeCode, const QString &message);
-    QString message() const { return m_message; }
-    Cause cause() const { return m_cause; }
-
-private:
-    QString m_message;
-    Cause m_cause;
-};
 
 class DataSet;
 
@@ -92,7 +70,7 @@ private:
 
 enum class DataSetState { Inactive, Browse, Insert, Edit };
 
-enum LocateOption { loCaseInsensitive = 0x1, loPartialKey = 0x2 };
+enum LocateOption { loCaseInsensitive = 0x1 };
 using LocateOptions = unsigned;
 
 class DataSet : public QObject {
@@ -107,7 +85,6 @@ public:
     void open(); // throws DatabaseError; an open dataset is left alone
     void close();
     bool active() const { return m_state != DataSetState::Inactive; }
-    void setActive(bool on);
     DataSetState state() const { return m_state; }
 
     // Navigation over the fetched rows.

@@ -7,31 +7,6 @@
 
 namespace lum {
 
-QFont songFont(int px, bool bold, bool italic, bool underline)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setUnderline(underline);
-    return f;
-}
-
-void setPixelFont(QWidget *w, int px)
-{
-    QFont f = w->font();
-    f.setPixelSize(px);
-    w->setFont(f);
-}
-
-void setPixelFont(QWidget *w, int px, bool bold)
-{
-    QFont f = w->font();
-    f.setPixelSize(px);
-    f.setBold(bold);
-    w->setFont(f);
-}
-
 void setTextColour(QWidget *w, const QColor &c)
 {
     QPalette p = w->palette();
@@ -78,8 +53,11 @@ void applyPixelSizes(QWidget *form)
     for (QWidget *w : widgets) {
         bool ok = false;
         const int px = w->property("pixelSize").toInt(&ok);
-        if (ok && px > 0)
-            setPixelFont(w, px);
+        if (ok && px > 0) {
+            QFont f = w->font();
+            f.setPixelSize(px);
+            w->setFont(f);
+        }
     }
 }
 

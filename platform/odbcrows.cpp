@@ -1,5 +1,5 @@
 #include "odbcrows.h"
-#include "dataaccess.h"
+#include "databaseerror.h"
 
 #include <QSqlField>
 #include <QSqlQuery>

@@ -7,16 +7,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <memory>
 
 // The data layer on a full-sized lesson: 200 chapters and 5,000 entries in each module, each
 // chapter's 25 entries numbered one after another.
-class BenchData : public QObject {
+class BenchData : public QObject, QueryFixture {
     Q_OBJECT
-
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<lum::Connection> m_connection;
-    std::unique_ptr<lum::Query> m_query;
 
     static constexpr int rounds = 101;
 
@@ -42,7 +37,7 @@ class BenchData : public QObject {
 private slots:
     void initTestCase()
     {
-        m_db = std::make_unique<TestDatabase>(TestDatabase::Empty);
+        createDatabase();
         for (const LessonModule *m : {&literacyModule(), &poemsModule(), &englishModule()}) {
             m_db->exec(QStringLiteral(
                            "begin;"
@@ -54,17 +49,10 @@ private slots:
                            "commit;")
                            .arg(m->chapterTable, m->entryTable, m->numberColumn, m->nameColumn, m->contentColumn));
         }
-        m_connection = TestDatabase::connect();
-        m_query = std::make_unique<lum::Query>();
-        m_query->setConnection(m_connection.get());
+        connectQuery(TestDatabase::connect());
     }
 
-    void cleanupTestCase()
-    {
-        m_query.reset();
-        m_connection.reset();
-        m_db.reset();
-    }
+    void cleanupTestCase() { dropDatabase(); }
 
     void openChapterEntries()
     {

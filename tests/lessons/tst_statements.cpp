@@ -3,15 +3,10 @@
 #include "testdatabase.h"
 
 #include <QTest>
-#include <memory>
 
 // Every statement of every module, run through the data source on the lesson schema.
-class TestStatements : public QObject {
+class TestStatements : public QObject, QueryFixture {
     Q_OBJECT
-
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<lum::Connection> m_connection;
-    std::unique_ptr<lum::Query> m_query;
 
     static const LessonModule &module(int i)
     {
@@ -42,20 +37,13 @@ class TestStatements : public QObject {
 private slots:
     void init()
     {
-        m_db = std::make_unique<TestDatabase>(TestDatabase::Empty);
+        createDatabase();
         for (int i = 0; i < 3; ++i)
             fill(module(i));
-        m_connection = TestDatabase::connect();
-        m_query = std::make_unique<lum::Query>();
-        m_query->setConnection(m_connection.get());
+        connectQuery(TestDatabase::connect());
     }
 
-    void cleanup()
-    {
-        m_query.reset();
-        m_connection.reset();
-        m_db.reset();
-    }
+    void cleanup() { dropDatabase(); }
 
     void texts_data()
     {

@@ -1,6 +1,6 @@
 #include "application.h"
 #include "cp936.h"
-#include "dataaccess.h"
+#include "databaseerror.h"
 #include "fakes.h"
 #include "messagebox.h"
 

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <sql.h>
 #include <sqlext.h>
-#include <memory>
 
 namespace {
 const QString connectionText = QStringLiteral(
@@ -21,12 +20,8 @@ const QString connectionText = QStringLiteral(
 }
 
 // The data layer on a real SQLite file through the real unixODBC data source.
-class TestDataAccess : public QObject {
+class TestDataAccess : public QObject, QueryFixture {
     Q_OBJECT
-
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<lum::Connection> m_connection;
-    std::unique_ptr<lum::Query> m_query;
 
     void openChapters(const QString &sql = QStringLiteral("select * from ZJ order by 章号"))
     {
@@ -54,19 +49,12 @@ class TestDataAccess : public QObject {
 private slots:
     void init()
     {
-        m_db = std::make_unique<TestDatabase>(TestDatabase::Empty);
+        createDatabase();
         m_db->exec(QStringLiteral("insert into ZJ values (1, 'ABC'), (2, '第二章'), (3, '第三章');"));
-        m_connection = TestDatabase::connect(connectionText);
-        m_query = std::make_unique<lum::Query>();
-        m_query->setConnection(m_connection.get());
+        connectQuery(TestDatabase::connect(connectionText));
     }
 
-    void cleanup()
-    {
-        m_query.reset();
-        m_connection.reset();
-        m_db.reset();
-    }
+    void cleanup() { dropDatabase(); }
 
     void connectionString_data()
     {

@@ -170,3 +170,22 @@ std::unique_ptr<lum::Connection> TestDatabase::connect(const QString &connection
     c->open();
     return c;
 }
+
+QueryFixture::QueryFixture() = default;
+QueryFixture::~QueryFixture() { dropDatabase(); }
+
+void QueryFixture::createDatabase() { m_db = std::make_unique<TestDatabase>(TestDatabase::Empty); }
+
+void QueryFixture::connectQuery(std::unique_ptr<lum::Connection> connection)
+{
+    m_connection = std::move(connection);
+    m_query = std::make_unique<lum::Query>();
+    m_query->setConnection(m_connection.get());
+}
+
+void QueryFixture::dropDatabase()
+{
+    m_query.reset();
+    m_connection.reset();
+    m_db.reset();
+}

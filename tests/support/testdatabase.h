@@ -10,7 +10,10 @@
 #include <QVariant>
 #include <memory>
 
-namespace lum { class Connection; }
+namespace lum {
+class Connection;
+class Query;
+} // namespace lum
 
 class Tdm;
 
@@ -70,4 +73,20 @@ private:
     QTemporaryDir m_dir;
     Tdm *m_dm = nullptr;
     bool m_hasSampleRows = false;
+};
+
+// The set-up of the tests that run statements: a database of the schema alone, and one query on
+// a connection to it. A test puts the rows that it needs into the database between
+// createDatabase() and connectQuery().
+class QueryFixture {
+protected:
+    QueryFixture();
+    ~QueryFixture();
+    void createDatabase();
+    void connectQuery(std::unique_ptr<lum::Connection> connection);
+    void dropDatabase(); // the query, the connection and the database, in that order
+
+    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<lum::Connection> m_connection;
+    std::unique_ptr<lum::Query> m_query;
 };
