@@ -66,8 +66,6 @@ LearningStatusBar::LearningStatusBar(QWidget *parent) : QWidget(parent)
 
 QString LearningStatusBar::panelText(int index) const { return m_panels[index]->text(); }
 
-void LearningStatusBar::setFixedText(const QString &text) { m_panels[0]->setText(text); }
-
 QString LearningStatusBar::chapterText(const QString &chapter)
 {
     return QStringLiteral("  现在章节:") + chapter;

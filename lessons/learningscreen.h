@@ -18,7 +18,6 @@ public:
     explicit LearningStatusBar(QWidget *parent = nullptr);
 
     QString panelText(int index) const;
-    void setFixedText(const QString &text); // panel 0
     // Rewrites panels 1 and 2 for the chapter at the clock's present time.
     void showStatus(const QString &chapter);
 
