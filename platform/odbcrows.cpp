@@ -10,6 +10,7 @@
 #include <sqlucode.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace lum {
@@ -84,6 +85,16 @@ bool readLong(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, std::v
     }
 }
 
+// A text cell; nothing for a null one. An empty text comes back empty but not null, since Qt
+// binds a null text as SQL NULL, which no stored value equals.
+std::optional<QString> readText(SQLHSTMT statement, SQLUSMALLINT column, std::vector<SQLWCHAR> &buffer)
+{
+    QString value = QStringLiteral("");
+    if (!readLong(statement, column, SQL_C_WCHAR, buffer, value))
+        return std::nullopt;
+    return value;
+}
+
 template <typename T> QVariant readFixed(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, const QMetaType &type)
 {
     T value{};
@@ -151,15 +162,15 @@ QVector<QVector<QVariant>> fetchAllRows(const QSqlQuery &query, const QSqlRecord
             case Kind::Integer: {
                 // Read as text: a hand-made table's number column may hold a text that is no
                 // number, which the driver's integer conversion gives as null.
-                QString value;
-                if (!readLong(statement, column, SQL_C_WCHAR, text, value)) {
+                const std::optional<QString> value = readText(statement, column, text);
+                if (!value) {
                     row[i] = QVariant(types[i]);
                     break;
                 }
                 bool ok = false;
-                const qlonglong number = value.toLongLong(&ok);
+                const qlonglong number = value->toLongLong(&ok);
                 QVariant v = QVariant::fromValue(number);
-                row[i] = ok && QString::number(number) == value && v.convert(types[i]) ? v : QVariant(value);
+                row[i] = ok && QString::number(number) == *value && v.convert(types[i]) ? v : QVariant(*value);
                 break;
             }
             case Kind::Real:
@@ -171,13 +182,13 @@ QVector<QVector<QVariant>> fetchAllRows(const QSqlQuery &query, const QSqlRecord
                 break;
             }
             case Kind::Text: {
-                QString value = QStringLiteral(""); // an empty text is not a null one
-                if (!readLong(statement, column, SQL_C_WCHAR, text, value)) {
+                const std::optional<QString> value = readText(statement, column, text);
+                if (!value) {
                     // A null text is an empty variant, as Qt gives it; a null date keeps its type.
                     row[i] = types[i] == QMetaType::fromType<QString>() ? QVariant() : QVariant(types[i]);
                     break;
                 }
-                QVariant v(value);
+                QVariant v(*value);
                 // A date or time column keeps its type where the text converts, else the text.
                 if (types[i].isValid() && types[i] != v.metaType() && v.canConvert(types[i])) {
                     QVariant typed = v;

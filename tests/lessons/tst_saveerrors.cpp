@@ -399,7 +399,7 @@ private slots:
     }
 
     // A library made by hand, without NOT NULL: rows with an empty number or name, or a number
-    // that is no number, are shown as they are; the other rows of their chapter save, the
+    // that is an empty text or no number, are shown as they are; the other rows of their chapter save, the
     // chapter is renamed with all of them, and those rows themselves can be corrected.
     void looseRows_data()
     {
@@ -416,10 +416,10 @@ private slots:
         db->exec(QStringLiteral("drop table szSound; drop table ZJ; create table ZJ (章号 INTEGER, 章节 TEXT);") + schema
                  + QStringLiteral("insert into ZJ values (1, '第一章'), (2, '第二章');"
                                   "insert into szSound values (null, '空号', 'p', '第一章', ''), (1, null, 'p', '第一章', ''),"
-                                  " (2, '二', 'p', '第一章', ''), ('x1', '叉', 'p', '第一章', '');"));
+                                  " (2, '二', 'p', '第一章', ''), ('', '空串', 'p', '第一章', ''), ('x1', '叉', 'p', '第一章', '');"));
         db->openDataModule();
         openEntries();
-        QCOMPARE(gridRows(), QStringLiteral(":空号 1: 2:二 x1:叉"));
+        QCOMPARE(gridRows(), QStringLiteral(":空号 1: 2:二 :空串 x1:叉"));
 
         // A neighbour saves unchanged, changed, and a new entry comes.
         const auto modify = [&](const QString &name, const QString &number, const QString &newName) {
@@ -436,7 +436,7 @@ private slots:
             save(d);
         });
         QCOMPARE(boxes->boxes.size(), 0);
-        QCOMPARE(entries(), QStringLiteral("-:空号:第一章 1:-:第一章 3:两:第一章 4:四:第一章 x1:叉:第一章"));
+        QCOMPARE(entries(), QStringLiteral("-:空号:第一章 :空串:第一章 1:-:第一章 3:两:第一章 4:四:第一章 x1:叉:第一章"));
         list->close();
         flushDeletes();
 
@@ -448,16 +448,17 @@ private slots:
             save(d);
         });
         QCOMPARE(boxes->boxes.size(), 0);
-        QCOMPARE(entries(), QStringLiteral("-:空号:新章 1:-:新章 3:两:新章 4:四:新章 x1:叉:新章"));
+        QCOMPARE(entries(), QStringLiteral("-:空号:新章 :空串:新章 1:-:新章 3:两:新章 4:四:新章 x1:叉:新章"));
         list->close();
         flushDeletes();
 
-        // The rows without a number or with one that is no number are corrected.
+        // The rows without a number, or with one that is empty or no number, are corrected.
         openEntries();
         modify(QStringLiteral("空号"), QStringLiteral("7"), QStringLiteral("空号"));
         modify(QStringLiteral("叉"), QStringLiteral("8"), QStringLiteral("叉"));
+        modify(QStringLiteral("空串"), QStringLiteral("9"), QStringLiteral("空串"));
         QCOMPARE(boxes->boxes.size(), 0);
-        QCOMPARE(entries(), QStringLiteral("1:-:新章 3:两:新章 4:四:新章 7:空号:新章 8:叉:新章"));
+        QCOMPARE(entries(), QStringLiteral("1:-:新章 3:两:新章 4:四:新章 7:空号:新章 8:叉:新章 9:空串:新章"));
     }
 };
 
