@@ -29,14 +29,6 @@ void setApplicationTitle(const QString &title);
 // While termination is pending nothing is shown, since the program is about to end.
 void reportError(const QString &text);
 // Calls f and hands any error it throws to the standard error report.
-// A window's buttons and their click handlers, as one table; every handler runs guarded.
-template <typename W>
-void connectClicks(W *window, std::initializer_list<std::pair<QAbstractButton *, void (W::*)()>> table)
-{
-    for (const auto &[button, handler] : table)
-        QObject::connect(button, &QAbstractButton::clicked, window, guarded([window, h = handler] { (window->*h)(); }));
-}
-
 template <typename F> void reportingErrors(F &&f);
 
 void minimizeApplication();
@@ -74,6 +66,14 @@ template <typename F> void reportingErrors(F &&f)
     } catch (...) {
         handleCurrentException();
     }
+}
+
+// A window's buttons and their click handlers, as one table; every handler runs guarded.
+template <typename W>
+void connectClicks(W *window, std::initializer_list<std::pair<QAbstractButton *, void (W::*)()>> table)
+{
+    for (const auto &[button, handler] : table)
+        QObject::connect(button, &QAbstractButton::clicked, window, guarded([window, h = handler] { (window->*h)(); }));
 }
 
 } // namespace lum
