@@ -93,16 +93,19 @@ bool isOdbcProvider(const QString &provider)
 
 int connectionCounter = 0;
 
-bool rollBack(QSqlDatabase db, DatabaseError &error)
+// The roll back's error, or nothing when the transaction has ended.
+std::optional<DatabaseError> rollBack(QSqlDatabase db)
 {
     if (db.rollback())
-        return true;
+        return std::nullopt;
     // Where the database has rolled back by itself (a full disk, a trigger's RAISE(ROLLBACK)),
     // the SQLite driver's roll back fails and leaves the connection in manual commit, holding a
     // transaction that it no longer has. One begun anew rolls back and ends that.
-    error = driverError(db.lastError());
+    const DatabaseError error = driverError(db.lastError());
     QSqlQuery begin(db);
-    return begin.exec(QStringLiteral("BEGIN")) && db.rollback();
+    if (begin.exec(QStringLiteral("BEGIN")) && db.rollback())
+        return std::nullopt;
+    return error;
 }
 
 } // namespace
@@ -169,9 +172,8 @@ void Connection::close()
     m_primaryKeys.clear();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        DatabaseError ignored{QString()};
         if (m_inTransaction)
-            rollBack(db, ignored);
+            rollBack(db);
         m_inTransaction = false;
         db.close();
     }
@@ -206,8 +208,7 @@ void Connection::rollbackTrans()
 {
     if (!m_inTransaction)
         throw DatabaseError(QStringLiteral("No transaction is active"));
-    DatabaseError rollbackError{QString()};
-    const bool rolledBack = rollBack(database(), rollbackError);
+    const std::optional<DatabaseError> rollbackError = rollBack(database());
     m_inTransaction = false;
     // Every dataset that read or wrote inside the transaction is read again, also one that a
     // failure there left closed, and even when one fails; one that cannot be read stays closed.
@@ -225,8 +226,8 @@ void Connection::rollbackTrans()
                 reopenError = e;
         }
     }
-    if (!rolledBack)
-        throw rollbackError;
+    if (rollbackError)
+        throw *rollbackError;
     if (reopenError)
         throw *reopenError;
 }
