@@ -187,8 +187,8 @@ void EntryDialog::save(bool adding)
                  && !q.locate(m.numberColumn, m_entryNumber)) {
             const lum::DatabaseError gone(QStringLiteral("The entry is no longer stored"),
                                           lum::DatabaseError::RowChanged);
-            lum::messageBox(this, saveFailureText(std::make_exception_ptr(gone), e.saveError),
-                            LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
+            lum::messageBox(this, saveErrorText(gone, e.saveError), LessonModule::warningCaption,
+                            lum::MB_OK | lum::MB_ICONSTOP);
             return;
         }
         q.edit();

@@ -6,7 +6,9 @@ namespace {
 
 struct ChapterGone : std::exception {};
 
-QString databaseErrorText(const lum::DatabaseError &e, const QString &duplicateText)
+} // namespace
+
+QString saveErrorText(const lum::DatabaseError &e, const QString &duplicateText)
 {
     switch (e.cause()) {
     case lum::DatabaseError::Duplicate:
@@ -25,14 +27,12 @@ QString databaseErrorText(const lum::DatabaseError &e, const QString &duplicateT
     return QStringLiteral("储存出错: ") + e.message();
 }
 
-} // namespace
-
 QString saveFailureText(const std::exception_ptr &failure, const QString &duplicateText)
 {
     try {
         std::rethrow_exception(failure);
     } catch (const lum::DatabaseError &e) {
-        return databaseErrorText(e, duplicateText);
+        return saveErrorText(e, duplicateText);
     } catch (const ChapterGone &) {
         return QStringLiteral("这个章节已被别人改名或删除,请关闭编辑窗口后重新打开");
     } catch (const std::exception &e) {

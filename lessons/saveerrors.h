@@ -6,9 +6,12 @@
 
 namespace lum {
 class Connection;
+class DatabaseError;
 }
 
-// The text of the save-error box for what a save raised.
+// The text of the save-error box for a refusal of the database.
+QString saveErrorText(const lum::DatabaseError &e, const QString &duplicateText);
+// The same for whatever a save raised.
 QString saveFailureText(const std::exception_ptr &failure, const QString &duplicateText);
 
 // Raises, inside the caller's transaction, unless the chapter table holds a chapter of exactly
