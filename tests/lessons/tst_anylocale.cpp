@@ -26,14 +26,6 @@ class TestAnyLocale : public QObject {
     Q_OBJECT
     QTemporaryDir locales;
 
-    static QString gridRows(const QTableView *grid)
-    {
-        QStringList rows;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            rows << grid->model()->index(r, 0).data().toString() + u':' + grid->model()->index(r, 1).data().toString();
-        return rows.join(u' ');
-    }
-
 private slots:
     // In the locale of the environment that runs it.
     void lessonAndEntry()

@@ -14,6 +14,7 @@
 #include "szmain.h"
 #include "testdatabase.h"
 #include "testmain.h"
+#include "viewtexts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -136,11 +137,7 @@ class TestEntryEditor : public QObject {
     // The grid's rows as "number:name ...".
     QString gridRows() const
     {
-        QAbstractItemModel *model = list->db1->model();
-        QStringList rows;
-        for (int r = 0; r < model->rowCount(); ++r)
-            rows << model->index(r, 0).data().toString() + u':' + model->index(r, 1).data().toString();
-        return rows.join(u' ');
+        return ::gridRows(list->db1);
     }
 
     QString current(const QString &column) const { return dm->goQuery->fieldText(column); }

@@ -12,6 +12,7 @@
 #include "shared.h"
 #include "testdatabase.h"
 #include "testmain.h"
+#include "viewtexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,6 @@
 #include <QPointer>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -89,15 +89,6 @@ class TestSaveErrors : public QObject {
                                          "from (select * from szSound order by cast(字号 as text))"))
             .toString();
     }
-    QString gridRows() const
-    {
-        QAbstractItemModel *model = qobject_cast<EntryListWindow *>(list)->db1->model();
-        QStringList rows;
-        for (int r = 0; r < model->rowCount(); ++r)
-            rows << model->index(r, 0).data().toString() + u':' + model->index(r, 1).data().toString();
-        return rows.join(u' ');
-    }
-
     void openChapters()
     {
         list = lum::createWindow(ZJFORM);
@@ -124,20 +115,17 @@ class TestSaveErrors : public QObject {
     // dialog is closed afterwards if it is still open.
     void withDialog(const char *button, const std::function<void(ModalWindow *)> &act)
     {
-        bool opened = false;
-        QObject guard;
-        QTimer::singleShot(0, &guard, [&] {
-            QPointer<ModalWindow> d = ZJaddForm ? static_cast<ModalWindow *>(ZJaddForm) : SzsoundaddForm;
-            if (!d)
-                return;
-            opened = true;
-            act(d);
-            if (d && d->isVisible())
-                d->close();
+        QVERIFY(whileModal([] { return ZJaddForm ? static_cast<ModalWindow *>(ZJaddForm) : SzsoundaddForm; },
+                           [&] { list->findChild<QToolButton *>(QLatin1StringView(button))->click(); }, act));
+    }
+    // Types a number and a name into the dialog of the list's row that shows `name` and saves.
+    void modifyRow(const QString &name, const QString &number, const QString &newName)
+    {
+        select(1, name);
+        withDialog("ModifySb", [&](ModalWindow *d) {
+            type(d, number, newName);
+            save(d);
         });
-        list->findChild<QToolButton *>(QLatin1StringView(button))->click();
-        flushDeletes();
-        QVERIFY(opened);
     }
 
     static void type(ModalWindow *d, const QString &number, const QString &name)
@@ -419,18 +407,11 @@ private slots:
                                   " (2, '二', 'p', '第一章', ''), ('', '空串', 'p', '第一章', ''), ('x1', '叉', 'p', '第一章', '');"));
         db->openDataModule();
         openEntries();
-        QCOMPARE(gridRows(), QStringLiteral(":空号 1: 2:二 :空串 x1:叉"));
+        QCOMPARE(gridRows(list->findChild<QTableView *>(QStringLiteral("db1"))), QStringLiteral(":空号 1: 2:二 :空串 x1:叉"));
 
         // A neighbour saves unchanged, changed, and a new entry comes.
-        const auto modify = [&](const QString &name, const QString &number, const QString &newName) {
-            select(1, name);
-            withDialog("ModifySb", [&](ModalWindow *d) {
-                type(d, number, newName);
-                save(d);
-            });
-        };
-        modify(QStringLiteral("二"), QStringLiteral("2"), QStringLiteral("二"));
-        modify(QStringLiteral("二"), QStringLiteral("3"), QStringLiteral("两"));
+        modifyRow(QStringLiteral("二"), QStringLiteral("2"), QStringLiteral("二"));
+        modifyRow(QStringLiteral("二"), QStringLiteral("3"), QStringLiteral("两"));
         withDialog("AddSb", [&](ModalWindow *d) {
             type(d, QStringLiteral("4"), QStringLiteral("四"));
             save(d);
@@ -442,11 +423,7 @@ private slots:
 
         // The chapter is renamed with every one of its entries.
         openChapters();
-        select(1, QStringLiteral("第一章"));
-        withDialog("ModifySb", [&](ModalWindow *d) {
-            type(d, QStringLiteral("1"), QStringLiteral("新章"));
-            save(d);
-        });
+        modifyRow(QStringLiteral("第一章"), QStringLiteral("1"), QStringLiteral("新章"));
         QCOMPARE(boxes->boxes.size(), 0);
         QCOMPARE(entries(), QStringLiteral("-:空号:新章 :空串:新章 1:-:新章 3:两:新章 4:四:新章 x1:叉:新章"));
         list->close();
@@ -454,9 +431,9 @@ private slots:
 
         // The rows without a number, or with one that is empty or no number, are corrected.
         openEntries();
-        modify(QStringLiteral("空号"), QStringLiteral("7"), QStringLiteral("空号"));
-        modify(QStringLiteral("叉"), QStringLiteral("8"), QStringLiteral("叉"));
-        modify(QStringLiteral("空串"), QStringLiteral("9"), QStringLiteral("空串"));
+        modifyRow(QStringLiteral("空号"), QStringLiteral("7"), QStringLiteral("空号"));
+        modifyRow(QStringLiteral("叉"), QStringLiteral("8"), QStringLiteral("叉"));
+        modifyRow(QStringLiteral("空串"), QStringLiteral("9"), QStringLiteral("空串"));
         QCOMPARE(boxes->boxes.size(), 0);
         QCOMPARE(entries(), QStringLiteral("1:-:新章 3:两:新章 4:四:新章 7:空号:新章 8:叉:新章 9:空串:新章"));
     }
