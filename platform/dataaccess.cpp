@@ -91,7 +91,12 @@ bool isOdbcProvider(const QString &provider)
     return re.match(provider.trimmed()).hasMatch();
 }
 
-int connectionCounter = 0;
+// Qt's name for each connection that the driver opens.
+QString newConnectionName()
+{
+    static int counter = 0;
+    return QStringLiteral("lum-connection-%1").arg(++counter);
+}
 
 // The roll back's error, or nothing when the transaction has ended.
 std::optional<DatabaseError> rollBack(QSqlDatabase db)
@@ -114,7 +119,7 @@ std::optional<DatabaseError> rollBack(QSqlDatabase db)
 // Connection
 
 Connection::Connection(QObject *parent)
-    : QObject(parent), m_name(QStringLiteral("lum-connection-%1").arg(++connectionCounter))
+    : QObject(parent), m_name(newConnectionName())
 {
 }
 
@@ -138,6 +143,12 @@ void Connection::open()
 {
     if (connected())
         return;
+    openAs(m_name);
+}
+
+// Opens the driver's connection under Qt's connection name `name`.
+void Connection::openAs(const QString &name)
+{
     const ConnectionParts parts = parseConnectionString(m_connectionString);
     const QString provider = !parts.provider.isEmpty() ? parts.provider
                              : !m_provider.isEmpty()   ? m_provider
@@ -150,8 +161,8 @@ void Connection::open()
     checkOdbcValue(parts.user, "user");
     checkOdbcValue(parts.password, "password");
 
-    QSqlDatabase db = QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false)
-                                                     : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
     if (!db.isValid())
         throw DatabaseError(QStringLiteral("The ODBC driver of Qt SQL is not available"));
     // Qt puts "DSN=" before a bare name; the password is handed over for this open only.
@@ -163,6 +174,35 @@ void Connection::open()
             message.replace(parts.password, QStringLiteral("***"));
         throw DatabaseError(message);
     }
+}
+
+// A connection that SQLite opened on a file it could not write stays read-only, also once the
+// file can be written. So after a write was refused for that the next one opens the connection
+// anew, under a new name, so that the old one serves on if that fails; the datasets hold their
+// rows themselves and notice nothing.
+void Connection::reopenIfRefusedReadOnly()
+{
+    if (!m_refusedReadOnly || m_inTransaction || !connected())
+        return;
+    m_refusedReadOnly = false;
+    const QString name = newConnectionName();
+    try {
+        openAs(name);
+    } catch (const DatabaseError &) {
+        QSqlDatabase::removeDatabase(name);
+        return;
+    }
+    QSqlDatabase::database(m_name, false).close();
+    QSqlDatabase::removeDatabase(m_name);
+    m_name = name;
+}
+
+DatabaseError Connection::writeRefused(const QSqlError &error)
+{
+    DatabaseError e = driverError(error);
+    if (e.cause() == DatabaseError::ReadOnly)
+        m_refusedReadOnly = true;
+    return e;
 }
 
 void Connection::close()
@@ -185,6 +225,7 @@ void Connection::beginTrans()
         throw DatabaseError(QStringLiteral("Operation is not allowed when the connection is closed"));
     if (m_inTransaction)
         throw DatabaseError(QStringLiteral("A transaction is already active on this connection"));
+    reopenIfRefusedReadOnly();
     QSqlDatabase db = database();
     if (!db.transaction())
         throw driverError(db.lastError());
@@ -200,7 +241,7 @@ void Connection::commitTrans()
     QSqlDatabase db = database();
     // A commit that fails leaves the transaction open for the caller's roll back.
     if (!db.commit())
-        throw driverError(db.lastError());
+        throw writeRefused(db.lastError());
     m_inTransaction = false;
 }
 
@@ -552,13 +593,14 @@ void DataSet::execWrite(const QString &sql, const QVariantList &values, bool mus
 {
     if (!m_connection || !m_connection->connected())
         throw DatabaseError(QStringLiteral("Connection is closed"));
+    m_connection->reopenIfRefusedReadOnly();
     QSqlQuery q(m_connection->database());
     if (!q.prepare(sql))
-        throw driverError(q.lastError());
+        throw m_connection->writeRefused(q.lastError());
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec())
-        throw driverError(q.lastError());
+        throw m_connection->writeRefused(q.lastError());
     if (mustTouchRow && q.numRowsAffected() == 0)
         throw DatabaseError(QStringLiteral("Row cannot be located for updating. "
                                            "Some values may have been changed since it was last read."),

@@ -14,6 +14,8 @@
 
 #include "databaseerror.h"
 
+class QSqlError;
+
 namespace lum {
 
 class DataSet;
@@ -58,12 +60,17 @@ private:
     friend class DataSet;
     void attach(DataSet *ds);
     void detach(DataSet *ds);
+    void openAs(const QString &name);
+    void reopenIfRefusedReadOnly();
+    // The error of a failed write; remembers a refusal because the database cannot be written.
+    DatabaseError writeRefused(const QSqlError &error);
 
     QString m_connectionString;
     QString m_provider;
     bool m_loginPrompt = true;
     bool m_inTransaction = false;
-    QString m_name; // Qt's connection name
+    bool m_refusedReadOnly = false; // a write was refused since the database could not be written
+    QString m_name;                 // Qt's connection name
     QList<DataSet *> m_dataSets;
     QHash<QString, QStringList> m_primaryKeys; // by table name in lower case
 };

@@ -212,8 +212,8 @@ private slots:
 
     // Every cause of a failed save has its own box, with the dialog's caption and stop icon;
     // nothing is stored, the dialog stays open with what was typed, and once the cause is gone
-    // the same save goes through (a read-only file, and a row that is gone, need the list opened
-    // again, which the text says).
+    // the same save goes through, also where the file was read-only when the program started (a
+    // row that is gone needs the list opened again, which the text says).
     void causes_data()
     {
         QTest::addColumn<bool>("entry"); // the entry dialog, else the chapter dialog
@@ -296,9 +296,11 @@ private slots:
 
             // The cause goes, and the same save goes through.
             switch (c) {
-            case Cause::ReadOnlyFile:
             case Cause::RowChanged:
                 return;
+            case Cause::ReadOnlyFile:
+                QVERIFY(setWritable(db->path(), true));
+                break;
             case Cause::Taken:
                 type(d, QStringLiteral("5"), typedName);
                 break;
@@ -314,7 +316,7 @@ private slots:
             save(d);
             QVERIFY(!d->isVisible());
         });
-        if (c == Cause::ReadOnlyFile || c == Cause::RowChanged)
+        if (c == Cause::RowChanged)
             return;
         QCOMPARE(boxes->boxes.size(), 1);
         if (entry) {
