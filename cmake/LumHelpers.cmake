@@ -25,3 +25,16 @@ function(lum_add_tests folder)
     endif()
   endforeach()
 endfunction()
+
+# Installs PROGRAM's desktop entry, made from TEMPLATE when the prefix is known, at install time.
+# The template names the program as @LUM_BIN@ and the library folder as @LUM_LIBRARY@.
+function(lum_install_desktop_entry program template)
+  string(TOLOWER ${program} name)
+  install(CODE "
+    set(LUM_BIN \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\")
+    set(LUM_LIBRARY \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/lumora\")
+    configure_file(\"${template}\" \"${CMAKE_CURRENT_BINARY_DIR}/${name}.desktop\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
+      FILES \"${CMAKE_CURRENT_BINARY_DIR}/${name}.desktop\")
+  ")
+endfunction()
