@@ -71,14 +71,17 @@ void setClipboardText(const QString &text)
     });
 }
 
-using Gesture = void (*)(QPlainTextEdit *);
+// The keys paste where the cursor stands; the middle click pastes the selection where it clicks,
+// here before the first character.
 const struct {
     const char *name;
-    Gesture run;
+    void (*run)(QPlainTextEdit *);
+    bool middleClick;
 } gestures[] = {
-    {"Ctrl+V", [](QPlainTextEdit *f) { QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier); }},
-    {"Shift+Insert", [](QPlainTextEdit *f) { QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier); }},
-    {"middle click", [](QPlainTextEdit *f) { QTest::mouseClick(f->viewport(), Qt::MiddleButton, {}, QPoint(4, 4)); }},
+    {"Ctrl+V", [](QPlainTextEdit *f) { QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier); }, false},
+    {"Shift+Insert", [](QPlainTextEdit *f) { QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier); }, false},
+    {"middle click", [](QPlainTextEdit *f) { QTest::mouseClick(f->viewport(), Qt::MiddleButton, {}, QPoint(2, 2)); },
+     true},
 };
 
 // The windows with a multi-line field, each opened as its lesson opens it; the entry dialogs in
@@ -183,18 +186,16 @@ private slots:
     {
         const bool selection = QGuiApplication::clipboard()->supportsSelection();
         withFields(PoemDialog, [&](QPlainTextEdit *field) {
-            setClipboardText(QStringLiteral("疑是地上霜"));
-            field->moveCursor(QTextCursor::End);
+            const QString stored = field->toPlainText(), pasted = QStringLiteral("疑是地上霜");
+            setClipboardText(pasted);
             for (const auto &g : gestures) {
-                if (g.run == gestures[2].run && !selection)
+                if (g.middleClick && !selection)
                     continue;
                 field->moveCursor(QTextCursor::End);
                 g.run(field);
-                QVERIFY2(field->toPlainText() == QStringLiteral("床前明月光疑是地上霜")
-                             || (g.run == gestures[2].run && field->toPlainText() == QStringLiteral("疑是地上霜床前明月光")),
-                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1StringView(g.name), field->toPlainText())));
+                QCOMPARE(field->toPlainText(), g.middleClick ? pasted + stored : stored + pasted);
                 QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-                QCOMPARE(field->toPlainText(), QStringLiteral("床前明月光"));
+                QCOMPARE(field->toPlainText(), stored);
             }
             setClipboard(Clipboard::NoData);
             field->moveCursor(QTextCursor::End);
