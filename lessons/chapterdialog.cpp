@@ -152,8 +152,7 @@ bool ChapterDialog::saveRow(bool modify)
     } catch (...) {
         const QString text = saveFailureText(std::current_exception(), saveError);
         q.cancel();
-        if (connection.inTransaction())
-            lum::reportingErrors([&] { connection.rollbackTrans(); });
+        connection.abandonTrans();
         if (modify && !m_chapterNumber.isNull() && q.active())
             q.locate(LessonModule::chapterNumberColumn, m_chapterNumber);
         warn(text, lum::MB_ICONSTOP);

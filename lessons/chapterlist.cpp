@@ -101,8 +101,7 @@ void ChapterListWindow::DelSbClick()
         }
         connection.commitTrans();
     } catch (...) {
-        if (connection.inTransaction())
-            lum::reportingErrors([&] { connection.rollbackTrans(); });
+        connection.abandonTrans();
         throw;
     }
     if (refused)

@@ -217,16 +217,13 @@ bool EntryDialog::storeAndReload(lum::Query &q, bool adding)
         connection.commitTrans();
         return true;
     } catch (...) {
-        lum::messageBox(this, saveFailureText(std::current_exception(), m_module.entries.saveError),
-                        LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
+        const QString text = saveFailureText(std::current_exception(), m_module.entries.saveError);
         q.cancel();
         // The roll back reads the grid again where it held a row that was not kept.
-        lum::reportingErrors([&] {
-            if (connection.inTransaction())
-                connection.rollbackTrans();
-            if (!adding && q.active())
-                q.locate(m_module.numberColumn, m_entryNumber);
-        });
+        connection.abandonTrans();
+        if (!adding && q.active())
+            q.locate(m_module.numberColumn, m_entryNumber);
+        lum::messageBox(this, text, LessonModule::warningCaption, lum::MB_OK | lum::MB_ICONSTOP);
         return false;
     }
 }

@@ -17,6 +17,8 @@ QString saveErrorText(const lum::DatabaseError &e, const QString &duplicateText)
         return QStringLiteral("数据库正被其他程序使用,请稍后再试");
     case lum::DatabaseError::ReadOnly:
         return QStringLiteral("数据库是只读的,不能储存,请向管理员申请写入权限");
+    case lum::DatabaseError::Moved:
+        return QStringLiteral("数据库文件已被移走或删除,不能储存,请把它放回原处: ") + e.file();
     case lum::DatabaseError::DiskFull:
         return QStringLiteral("磁盘已满,不能储存,请先腾出磁盘空间");
     case lum::DatabaseError::RowChanged:

@@ -3,6 +3,7 @@
 #include "intconv.h"
 #include "odbcrows.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
@@ -11,6 +12,9 @@
 #include <QSqlRecord>
 
 #include <optional>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace lum {
 namespace {
@@ -174,6 +178,28 @@ void Connection::openAs(const QString &name)
             message.replace(parts.password, QStringLiteral("***"));
         throw DatabaseError(message);
     }
+    // SQLite names its file, so that a refusal can tell a file that moved away from one that
+    // cannot be written: SQLite reports both as read-only.
+    QSqlQuery list(db);
+    m_file.clear();
+    if (list.exec(QStringLiteral("pragma database_list")))
+        while (list.next())
+            if (list.value(1).toString() == u"main")
+                m_file = list.value(2).toString();
+    m_fileId = fileId(m_file).value_or(FileId{});
+}
+
+std::optional<Connection::FileId> Connection::fileId(const QString &path)
+{
+    struct stat st;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileId{quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+bool Connection::fileMoved() const
+{
+    return !m_file.isEmpty() && fileId(m_file) != m_fileId;
 }
 
 // A connection that SQLite opened on a file it could not write stays read-only, also once the
@@ -183,6 +209,9 @@ void Connection::openAs(const QString &name)
 void Connection::reopenIfRefusedReadOnly()
 {
     if (!m_refusedReadOnly || m_inTransaction || !connected())
+        return;
+    // Without its file the driver could only make an empty one there.
+    if (!m_file.isEmpty() && !fileId(m_file))
         return;
     m_refusedReadOnly = false;
     const QString name = newConnectionName();
@@ -200,8 +229,11 @@ void Connection::reopenIfRefusedReadOnly()
 DatabaseError Connection::writeRefused(const QSqlError &error)
 {
     DatabaseError e = driverError(error);
-    if (e.cause() == DatabaseError::ReadOnly)
-        m_refusedReadOnly = true;
+    if (e.cause() != DatabaseError::ReadOnly)
+        return e;
+    m_refusedReadOnly = true;
+    if (fileMoved())
+        return DatabaseError(e.message(), DatabaseError::Moved, m_file);
     return e;
 }
 
@@ -230,8 +262,10 @@ void Connection::beginTrans()
     if (!db.transaction())
         throw driverError(db.lastError());
     m_inTransaction = true;
-    for (DataSet *ds : std::as_const(m_dataSets))
+    for (DataSet *ds : std::as_const(m_dataSets)) {
         ds->m_readInTransaction = false;
+        ds->holdAtBegin();
+    }
 }
 
 void Connection::commitTrans()
@@ -243,6 +277,8 @@ void Connection::commitTrans()
     if (!db.commit())
         throw writeRefused(db.lastError());
     m_inTransaction = false;
+    for (DataSet *ds : std::as_const(m_dataSets))
+        ds->m_heldAtBegin = {};
 }
 
 void Connection::rollbackTrans()
@@ -252,25 +288,39 @@ void Connection::rollbackTrans()
     const std::optional<DatabaseError> rollbackError = rollBack(database());
     m_inTransaction = false;
     // Every dataset that read or wrote inside the transaction is read again, also one that a
-    // failure there left closed, and even when one fails; one that cannot be read stays closed.
+    // failure there left closed, and even when one fails; one that cannot be read (a disk that
+    // fails) gets back what it held when the transaction began, which is what the roll back
+    // leaves stored: a list never goes blank, and its next reload reads again.
     // The others hold what they held before it began, which was stored: reading them again would
     // only wait once more on a locked database.
     std::optional<DatabaseError> reopenError;
     for (DataSet *ds : std::as_const(m_dataSets)) {
-        if (!ds->m_readInTransaction)
-            continue;
-        ds->close();
-        try {
-            ds->open();
-        } catch (const DatabaseError &e) {
-            if (!reopenError)
-                reopenError = e;
+        if (ds->m_readInTransaction) {
+            ds->close();
+            try {
+                ds->open();
+            } catch (const DatabaseError &e) {
+                ds->restoreHeld();
+                if (!reopenError)
+                    reopenError = e;
+            }
         }
+        ds->m_heldAtBegin = {};
     }
     if (rollbackError)
         throw *rollbackError;
     if (reopenError)
         throw *reopenError;
+}
+
+void Connection::abandonTrans() noexcept
+{
+    if (!m_inTransaction)
+        return;
+    try {
+        rollbackTrans();
+    } catch (...) {
+    }
 }
 
 bool Connection::connected() const
@@ -377,6 +427,29 @@ void DataSet::close()
     m_bof = m_eof = true;
     emit dataChanged();
     emit currentRowChanged(-1);
+}
+
+void DataSet::holdAtBegin()
+{
+    m_heldAtBegin = active() ? Held{true, m_fields, m_types, m_rows, m_current, m_bof, m_eof} : Held{};
+}
+
+void DataSet::restoreHeld()
+{
+    Held held = std::exchange(m_heldAtBegin, {});
+    if (!held.active)
+        return;
+    m_fields = std::move(held.fields);
+    m_types = std::move(held.types);
+    m_rows = std::move(held.rows);
+    m_current = held.current;
+    m_bof = held.bof;
+    m_eof = held.eof;
+    m_buffer.clear();
+    m_assigned.clear();
+    m_state = DataSetState::Browse;
+    emit dataChanged();
+    emit currentRowChanged(m_current);
 }
 
 void DataSet::requireActive(const char *what) const

@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 #include "databaseerror.h"
 
 class QSqlError;
@@ -41,10 +43,14 @@ public:
     // One transaction at a time, as ADO's BeginTrans, CommitTrans and RollbackTrans: the posts
     // in between reach the database as one commit or not at all. A roll back reopens every open
     // dataset that read or wrote inside the transaction, so that none still shows a row that the
-    // database does not hold.
+    // database does not hold; one that cannot be read again gets back the rows it held when the
+    // transaction began.
     void beginTrans();
     void commitTrans();
     void rollbackTrans();
+    // Rolls back what a failed action began, if anything, for a caller that reports the failure
+    // itself: the roll back's own error would only tell that failure a second time.
+    void abandonTrans() noexcept;
     bool inTransaction() const { return m_inTransaction; }
 
     // The datasets attached to this connection, in the order they were attached.
@@ -64,6 +70,13 @@ private:
     void reopenIfRefusedReadOnly();
     // The error of a failed write; remembers a refusal because the database cannot be written.
     DatabaseError writeRefused(const QSqlError &error);
+    bool fileMoved() const;
+
+    struct FileId {
+        quint64 device = 0, inode = 0;
+        bool operator==(const FileId &) const = default;
+    };
+    static std::optional<FileId> fileId(const QString &path);
 
     QString m_connectionString;
     QString m_provider;
@@ -71,6 +84,8 @@ private:
     bool m_inTransaction = false;
     bool m_refusedReadOnly = false; // a write was refused since the database could not be written
     QString m_name;                 // Qt's connection name
+    QString m_file;                 // the database file as the driver opened it, where it tells
+    FileId m_fileId;
     QList<DataSet *> m_dataSets;
     QHash<QString, QStringList> m_primaryKeys; // by table name in lower case
 };
@@ -157,6 +172,18 @@ private:
     QVector<QVariant> m_buffer;   // the pending row in insert or edit state
     QVector<bool> m_assigned;     // which columns of the buffer were assigned
     bool m_readInTransaction = false; // opened or written inside the connection's last transaction
+    // What the dataset held when the connection's transaction began.
+    struct Held {
+        bool active = false;
+        QStringList fields;
+        QVector<QMetaType> types;
+        QVector<QVector<QVariant>> rows;
+        int current = -1;
+        bool bof = true, eof = true;
+    };
+    Held m_heldAtBegin;
+    void holdAtBegin();
+    void restoreHeld();
 };
 
 class Table : public DataSet {

@@ -4,8 +4,8 @@
 
 namespace lum {
 
-DatabaseError::DatabaseError(const QString &message, Cause cause)
-    : std::runtime_error(message.toStdString()), m_message(message), m_cause(cause)
+DatabaseError::DatabaseError(const QString &message, Cause cause, const QString &file)
+    : std::runtime_error(message.toStdString()), m_message(message), m_cause(cause), m_file(file)
 {
 }
 

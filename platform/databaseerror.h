@@ -13,18 +13,21 @@ public:
         Duplicate,  // a value that must be unique is taken
         Busy,       // another program holds the database
         ReadOnly,   // the database file or its folder cannot be written
+        Moved,      // the database file is no longer where it was opened: moved or deleted
         DiskFull,
         RowChanged, // the row was changed or removed by someone else since it was read
     };
-    explicit DatabaseError(const QString &message, Cause cause = Other);
+    explicit DatabaseError(const QString &message, Cause cause = Other, const QString &file = {});
     // The driver's report: its native error code and its message.
     static DatabaseError fromDriver(qint64 nativeCode, const QString &message);
     QString message() const { return m_message; }
     Cause cause() const { return m_cause; }
+    QString file() const { return m_file; } // the database file, where the cause concerns it
 
 private:
     QString m_message;
     Cause m_cause;
+    QString m_file;
 };
 
 } // namespace lum

@@ -19,7 +19,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
-#include <QSqlQuery>
+#include <QProcess>
 #include <QTableView>
 #include <QToolButton>
 #include <functional>
@@ -39,6 +39,8 @@ const QString inUse = QStringLiteral("数据库正被其他程序使用,请稍�
 const QString readOnly = QStringLiteral("数据库是只读的,不能储存,请向管理员申请写入权限");
 const QString diskFull = QStringLiteral("磁盘已满,不能储存,请先腾出磁盘空间");
 const QString rowChanged = QStringLiteral("这一行已被别人修改或删除,请关闭后重新打开列表");
+const QString diskError = QStringLiteral("储存出错: [SQLite]disk I/O error");
+const QString moved = QStringLiteral("数据库文件已被移走或删除,不能储存,请把它放回原处: %1");
 const QString chapterGone = QStringLiteral("这个章节已被别人改名或删除,请关闭编辑窗口后重新打开");
 
 // Makes a file or folder unwritable or writable again, for root too (CI runs as root): the
@@ -61,7 +63,7 @@ bool setWritable(const QString &path, bool writable)
     return ok;
 }
 
-enum class Cause { Taken, Busy, ReadOnlyFile, ReadOnlyFolder, DiskFull, RowChanged };
+enum class Cause { Taken, Busy, ReadOnlyFile, ReadOnlyFolder, DiskFull, DiskError, Moved, RowChanged };
 
 } // namespace
 
@@ -72,7 +74,6 @@ class TestSaveErrors : public QObject {
     QPointer<QDialog> list;
     QStringList unwritable; // restored at cleanup, so that the folder can go
     QString mounted;        // a small filesystem over the database's folder
-    bool pageLimit = false; // the full disk stands in as SQLite's page limit where nothing mounts
 
     QString folder() const { return QFileInfo(db->path()).absolutePath(); }
 
@@ -139,15 +140,9 @@ class TestSaveErrors : public QObject {
         (add->isVisibleTo(d) ? add : d->findChild<QToolButton *>(QStringLiteral("ModifyBtn")))->click();
     }
 
-    // Fills the small filesystem over the database's folder, or lets SQLite grow no further.
+    // Fills the small filesystem over the database's folder.
     void fillDisk(bool full)
     {
-        if (pageLimit) {
-            QSqlQuery q(dm->ADOConnection1->database());
-            const int pages = db->scalar(QStringLiteral("pragma page_count")).toInt();
-            QVERIFY(q.exec(QStringLiteral("pragma max_page_count = %1").arg(full ? pages : 1073741823)));
-            return;
-        }
         const QString filler = mounted + QStringLiteral("/filler");
         if (!full) {
             QVERIFY(QFile::remove(filler));
@@ -158,6 +153,33 @@ class TestSaveErrors : public QObject {
         const QByteArray block(4096, 'x');
         while (f.write(block) == block.size() && f.flush()) {
         }
+    }
+
+    // Where this user cannot mount, the current row runs again in a user and mount namespace of
+    // its own, where it can: the full disk is a real one for an ordinary user too.
+    void runInOwnNamespace()
+    {
+        if (qEnvironmentVariableIsSet("LUM_OWN_NAMESPACE"))
+            QFAIL("no small filesystem can be mounted even in a namespace of its own");
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LUM_OWN_NAMESPACE"), QStringLiteral("1"));
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QStringLiteral("unshare"),
+                  {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+                   QCoreApplication::applicationFilePath(),
+                   QStringLiteral("%1:%2").arg(QLatin1StringView(QTest::currentTestFunction()),
+                                               QLatin1StringView(QTest::currentDataTag()))});
+        run.waitForFinished(-1);
+        const QString output = QString::fromLocal8Bit(run.readAll());
+        if (run.error() == QProcess::FailedToStart || (run.exitCode() != 0 && output.startsWith(u"unshare:")))
+            QSKIP(qPrintable(QStringLiteral("a full disk needs a filesystem of its own, and this user can "
+                                            "mount none, not even in a user namespace: ")
+                             + (output.isEmpty() ? run.errorString() : output.trimmed())));
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : TestSaveErrors::causes(%1)").arg(QLatin1StringView(QTest::currentDataTag()))),
+                 qPrintable(output));
     }
 
     // A tmpfs of 1 MB over the database's folder, holding what the folder held.
@@ -205,55 +227,68 @@ private slots:
         if (!mounted.isEmpty())
             ::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH);
         mounted.clear();
-        pageLimit = false;
         db.reset();
         boxes.reset();
     }
 
-    // Every cause of a failed save has its own box, with the dialog's caption and stop icon;
-    // nothing is stored, the dialog stays open with what was typed, and once the cause is gone
-    // the same save goes through, also where the file was read-only when the program started (a
-    // row that is gone needs the list opened again, which the text says).
+    // Every cause of a failed save has one box, with the dialog's caption and stop icon; nothing
+    // is stored, the dialog stays open with what was typed, the list still shows its rows, and
+    // once the cause is gone the same save goes through, also where the file was read-only when
+    // the program started (a row that is gone needs the list opened again, which the text says).
+    // A modify of a chapter renames it in its entries too.
     void causes_data()
     {
-        QTest::addColumn<bool>("entry"); // the entry dialog, else the chapter dialog
+        QTest::addColumn<bool>("entry");  // the entry dialog, else the chapter dialog
+        QTest::addColumn<bool>("modify"); // the first row saved over, else a new row
         QTest::addColumn<int>("cause");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message"); // "%1" stands for the database file
         for (const bool entry : {false, true}) {
             const char *dialog = entry ? "entry" : "chapter";
-            QTest::addRow("%s: a taken number", dialog) << entry << int(Cause::Taken) << (entry ? entryTaken : chapterTaken);
-            QTest::addRow("%s: another program holds the database", dialog) << entry << int(Cause::Busy) << inUse;
-            QTest::addRow("%s: a read-only file", dialog) << entry << int(Cause::ReadOnlyFile) << readOnly;
-            QTest::addRow("%s: a read-only folder", dialog) << entry << int(Cause::ReadOnlyFolder) << readOnly;
-            QTest::addRow("%s: a full disk", dialog) << entry << int(Cause::DiskFull) << diskFull;
-            QTest::addRow("%s: the row was removed meanwhile", dialog) << entry << int(Cause::RowChanged) << rowChanged;
+            const auto row = [&](const char *what, bool modify, Cause cause, const QString &message) {
+                QTest::addRow("%s: %s", dialog, what) << entry << modify << int(cause) << message;
+            };
+            row("a taken number", false, Cause::Taken, entry ? entryTaken : chapterTaken);
+            row("another program holds the database", false, Cause::Busy, inUse);
+            row("a read-only file", false, Cause::ReadOnlyFile, readOnly);
+            row("a read-only folder", false, Cause::ReadOnlyFolder, readOnly);
+            row("a full disk", false, Cause::DiskFull, diskFull);
+            row("a disk error", false, Cause::DiskError, diskError);
+            row("a disk error in a modify", true, Cause::DiskError, diskError);
+            row("the file moved away", false, Cause::Moved, moved);
+            row("the row was removed meanwhile", true, Cause::RowChanged, rowChanged);
         }
     }
     void causes()
     {
         QFETCH(bool, entry);
+        QFETCH(bool, modify);
         QFETCH(int, cause);
         QFETCH(QString, message);
         const Cause c = Cause(cause);
+        message.replace(QStringLiteral("%1"), db->path());
         if (c == Cause::ReadOnlyFile) {
             if (!setWritable(db->path(), false))
                 QSKIP("this filesystem cannot make a file read-only for root");
             unwritable << db->path();
         }
+        if (c == Cause::DiskError && geteuid() != 0)
+            QSKIP("only root can make an open file fail to write (the immutable attribute)");
         if (c == Cause::DiskFull && !mountSmallDisk()) {
             if (!mounted.isEmpty())
                 QFAIL("the small filesystem could not take the database");
-            pageLimit = true;
+            runInOwnNamespace();
+            return;
         }
         db->openDataModule();
         entry ? openEntries() : openChapters();
-        const bool modify = c == Cause::RowChanged;
         if (modify)
             select(1, entry ? QStringLiteral("一") : QStringLiteral("第一章"));
         const QString typedNumber = c == Cause::Taken ? QStringLiteral("2") : QStringLiteral("5");
         const QString typedName = entry ? QStringLiteral("五") : QStringLiteral("第五章");
         const QString storedChapters = chapters();
         QString storedEntries = entries();
+        QTableView *grid = list->findChild<QTableView *>(QStringLiteral("db1"));
+        QString shown = gridRows(grid);
 
         withDialog(modify ? "ModifySb" : "AddSb", [&](ModalWindow *d) {
             type(d, typedNumber, typedName);
@@ -274,6 +309,14 @@ private slots:
             case Cause::DiskFull:
                 fillDisk(true);
                 break;
+            case Cause::DiskError:
+                // SQLite wrote the file before: now each write of it fails as a failing disk's does.
+                QVERIFY(setWritable(db->path(), false));
+                unwritable << db->path();
+                break;
+            case Cause::Moved:
+                QVERIFY(QFile::rename(db->path(), db->path() + QStringLiteral(".away")));
+                break;
             case Cause::RowChanged:
                 db->exec(entry ? QStringLiteral("delete from szSound where 字号 = 1")
                                : QStringLiteral("delete from ZJ where 章号 = 1"));
@@ -290,9 +333,16 @@ private slots:
             QVERIFY(d->isVisible());
             QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("numed"))->text(), typedNumber);
             QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("nameed"))->text(), typedName);
+            if (c != Cause::RowChanged)
+                QCOMPARE(gridRows(grid), shown);
+            QVERIFY(!dm->ADOConnection1->inTransaction());
+            // A file that cannot be written cannot be read either while its journal is left over.
+            if (c == Cause::DiskError)
+                QVERIFY(setWritable(db->path(), true));
+            if (c == Cause::Moved)
+                QVERIFY(QFile::rename(db->path() + QStringLiteral(".away"), db->path()));
             QCOMPARE(chapters(), afterArrange);
             QCOMPARE(entries(), storedEntries);
-            QVERIFY(!dm->ADOConnection1->inTransaction());
 
             // The cause goes, and the same save goes through.
             switch (c) {
@@ -311,6 +361,8 @@ private slots:
                 fillDisk(false);
                 break;
             case Cause::Busy:
+            case Cause::DiskError:
+            case Cause::Moved:
                 break;
             }
             save(d);
@@ -321,10 +373,46 @@ private slots:
         QCOMPARE(boxes->boxes.size(), 1);
         if (entry) {
             QCOMPARE(chapters(), storedChapters);
-            QCOMPARE(entries(), QStringLiteral("1:一:第一章 2:二:第一章 5:五:第一章"));
+            QCOMPARE(entries(), modify ? QStringLiteral("2:二:第一章 5:五:第一章")
+                                       : QStringLiteral("1:一:第一章 2:二:第一章 5:五:第一章"));
+        } else if (modify) {
+            QCOMPARE(chapters(), QStringLiteral("2:第二章 5:第五章"));
+            QCOMPARE(entries(), QStringLiteral("1:一:第五章 2:二:第五章"));
         } else {
             QCOMPARE(chapters(), QStringLiteral("1:第一章 2:第二章 5:第五章"));
         }
+        QCOMPARE(db->scalar(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
+    // A chapter delete that the disk fails: one report, the list keeps its rows, and once the
+    // file can be written again the same delete goes through.
+    void deleteAfterDiskError()
+    {
+        if (geteuid() != 0)
+            QSKIP("only root can make an open file fail to write (the immutable attribute)");
+        db->openDataModule();
+        openChapters();
+        QTableView *grid = list->findChild<QTableView *>(QStringLiteral("db1"));
+        QToolButton *del = list->findChild<QToolButton *>(QStringLiteral("DelSb"));
+        boxes->answer(lum::IDYES);
+        QVERIFY(setWritable(db->path(), false));
+        unwritable << db->path();
+        select(1, QStringLiteral("第二章"));
+        del->click();
+        QCOMPARE(boxes->boxes.size(), 2); // the question, then the report
+        QVERIFY2(boxes->boxes.last().text.contains(QStringLiteral("disk I/O error")), qPrintable(boxes->boxes.last().text));
+        QCOMPARE(boxes->boxes.last().flags, unsigned(lum::MB_OK | lum::MB_ICONSTOP));
+        QCOMPARE(gridRows(grid), QStringLiteral("1:第一章 2:第二章"));
+        QVERIFY(!dm->ADOConnection1->inTransaction());
+
+        QVERIFY(setWritable(db->path(), true));
+        QCOMPARE(chapters(), QStringLiteral("1:第一章 2:第二章"));
+        select(1, QStringLiteral("第二章"));
+        boxes->answer(lum::IDYES);
+        del->click();
+        QCOMPARE(boxes->boxes.size(), 3);
+        QCOMPARE(chapters(), QStringLiteral("1:第一章"));
+        QCOMPARE(gridRows(grid), QStringLiteral("1:第一章"));
         QCOMPARE(db->scalar(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
     }
 

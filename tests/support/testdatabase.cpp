@@ -75,9 +75,11 @@ TestDatabase::TestDatabase(Content content)
         m_hasSampleRows = true;
         return;
     }
-    QFile schema(QStringLiteral(LUM_SOURCE_DIR "/library/schema.sql"));
+    // Built in, so that a test also runs from a copy that cannot reach the source tree.
+    Q_INIT_RESOURCE(testschema);
+    QFile schema(QStringLiteral(":/test/schema.sql"));
     if (!schema.open(QIODevice::ReadOnly))
-        throw std::runtime_error("TestDatabase: cannot read library/schema.sql");
+        throw std::runtime_error("TestDatabase: cannot read the built-in schema");
     exec(QString::fromUtf8(schema.readAll()));
 }
 
