@@ -236,9 +236,19 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QTest::newRow(lessonNames[i]) << i;
     }
+    // Where the dialog's buttons lie in it.
+    static QList<QRect> buttonPlaces(EntryDialog *d)
+    {
+        QList<QRect> places;
+        for (QWidget *b : {d->Selectfb, d->Testsb, d->DELLSB, d->AddBtn, d->DelSb})
+            places << QRect(b->mapTo(d, QPoint()), b->size());
+        return places;
+    }
+
     void controls()
     {
         QFETCH(int, lesson);
+        QList<QRect> buttonsAt;
         use(lesson);
         openList();
         const LessonModule::EntryEditor &e = m().entries;
@@ -326,11 +336,23 @@ private slots:
                      QStringList({"选取", "测试", "删除", "保存", "放弃"}));
             QTest::keyClick(d, Qt::Key_Escape);
             QVERIFY(d->isVisible());
+            buttonsAt = buttonPlaces(d);
             QTest::mouseClick(d->DelSb, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         }));
         QVERIFY(boxes->boxes.isEmpty());
         QCOMPARE(stored(), 4);
+
+        // A chapter name of any length leaves the dialog at its designed size, with every button
+        // where it was: the name is cut at the dialog's edge.
+        const QString longName(460, u'长');
+        list->CB1->setItemText(0, longName);
+        QVERIFY(addThrough([&](EntryDialog *d) {
+            QCOMPARE(d->ZJPL->text(), longName);
+            QCOMPARE(d->frameGeometry().size(), e.dialogSize);
+            QCOMPARE(buttonPlaces(d), buttonsAt);
+            QVERIFY(d->ZJPL->geometry().right() < d->Panel1->width());
+        }));
     }
 
     // Add opens the dialog below the chapter's limit and refuses at it.
