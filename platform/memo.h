@@ -4,8 +4,9 @@
 namespace lum {
 
 // The multi-line text field of every window. Qt 6.4 dies on a paste (Ctrl+V, Shift+Insert, a
-// middle click) or a drop of clipboard data without a single format, which is what an X
-// clipboard that nobody owns hands over; such data holds nothing to insert, so it is passed by.
+// middle click) of clipboard data without a single format, which is what an X clipboard that
+// nobody owns hands over; such data holds nothing to insert, so it is passed by. (A drop of such
+// data is refused before anything is inserted.)
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
