@@ -7,7 +7,10 @@
 # a hint. The install manifest names every file written. Installed again after the teachers and
 # the administrator have worked, the install keeps the library and the setting exactly as they
 # are; and where a library's database is gone, it writes the sample's without replacing a
-# recording that is there.
+# recording that is there. A tavlo.mdb that Lumora cannot open (a link to a disk not mounted now,
+# no SQLite database) is kept too, with a warning. Into a folder given to the teachers' group, where
+# a stopped install left a recording cut off under its temporary name, the install writes every
+# file whole under its own name, the folder's group's and group-writable.
 set -uo pipefail
 
 cmake=$1 build=$2 source=$3
@@ -24,10 +27,13 @@ install_staged() {
 # What the install wrote: the files under DESTDIR that the manifest names, without DESTDIR.
 manifest() { sort "$build/install_manifest.txt"; }
 files() { (cd "$stage" && find . -type f | sed 's|^\.||' | sort); }
+check_manifest() {
+  [[ $(manifest) == "$(files)" ]] ||
+    fail "the manifest does not name exactly the files installed: $(diff <(manifest) <(files))"
+}
 install_staged
 [[ -f $setting ]] || fail "no setting in DESTDIR/etc/xdg: $(cat "$tmp/install.log")"
-[[ $(manifest) == "$(files)" ]] ||
-  fail "the manifest does not name exactly the files installed: $(diff <(manifest) <(files))"
+check_manifest
 for f in $prefix/share/applications/lumora.desktop $prefix/share/applications/lumoset.desktop \
   $prefix/share/lumora/tavlo.mdb "$prefix/share/lumora/字语音库/一.wav"; do
   grep -qxF "$f" "$build/install_manifest.txt" || fail "the manifest does not name $f"
@@ -53,8 +59,13 @@ check_entry Lumoset setup/pictures/icon.svg
 # gives them the library as the README says, and sets a password of his own.
 sqlite3 "$library/tavlo.mdb" "insert into ZJ values (99, '老师的章')" || fail "cannot add a chapter"
 echo new >"$library/字语音库/新.wav" && echo again >"$library/字语音库/一.wav" || fail "cannot record"
+# As root the group users, otherwise one that the user is in besides its own, if there is one.
 group=$(id -gn)
-[[ $(id -u) -eq 0 ]] && getent group users >/dev/null && group=users
+if [[ $(id -u) -eq 0 ]]; then
+  getent group users >/dev/null && group=users
+else
+  for g in $(id -Gn); do [[ $g != "$group" ]] && group=$g && break; done
+fi
 chgrp -R "$group" "$library" "$setting" && chmod -R g+w "$library" || fail "cannot give the library to $group"
 echo 'Password=changed' >"$setting"
 # Everything of the library and the setting that a user could tell apart.
@@ -77,3 +88,41 @@ grep -qxF "$prefix/share/lumora/tavlo.mdb" "$build/install_manifest.txt" &&
   ! grep -qF "$prefix/share/lumora/字语音库/一.wav" "$build/install_manifest.txt" ||
   fail "the manifest does not name just the library's files written: $(grep share/lumora "$build/install_manifest.txt")"
 echo "ok: without a database the sample's is written, and no recording that was there is replaced"
+
+# What Lumora cannot open is still the administrator's: kept as it is, nothing written beside it,
+# and a warning that names it.
+for kind in 'a link to a disk not mounted now' 'an empty file' 'another file'; do
+  rm "$library/tavlo.mdb"
+  case $kind in
+  a\ link*) ln -s "$tmp/unmounted/tavlo.mdb" "$library/tavlo.mdb" ;;
+  an\ empty*) : >"$library/tavlo.mdb" ;;
+  *) echo 'Chapter 1' >"$library/tavlo.mdb" ;;
+  esac
+  before=$(state)
+  install_staged
+  [[ $(state) == "$before" ]] && grep -q 'Kept the library' "$tmp/install.log" ||
+    fail "$kind as tavlo.mdb was not kept as it was: $(diff <(echo "$before") <(state)) $(cat "$tmp/install.log")"
+  warning=$(sed -n '/^CMake Warning/,/^$/p' "$tmp/install.log" | tr -s ' \n' ' ')
+  [[ $warning == *"$library/tavlo.mdb "*"Lumora cannot open it"* ]] ||
+    fail "no warning that Lumora cannot open $kind as tavlo.mdb: $(cat "$tmp/install.log")"
+done
+echo "ok: a tavlo.mdb that is a dangling link, empty or another file is kept as it is, with a warning"
+
+# The administrator gave a new library folder the group (setgid), and a voice library folder too
+# (not setgid); a stopped install left a recording cut off under its temporary name.
+whole=$tmp/whole.wav
+cp "$library/字语音库/雨.wav" "$whole" || fail "no recording 字语音库/雨.wav"
+rm -rf "$stage"
+mkdir -p "$library/字语音库" && head -c 16384 "$whole" >"$library/字语音库/.雨.wav.new" &&
+  chgrp -R "$group" "$library" && chmod 0775 "$library/字语音库" && chmod 2775 "$library" ||
+  fail "cannot prepare the library folder for $group"
+install_staged
+check_manifest
+cmp -s "$library/字语音库/雨.wav" "$whole" || fail "the cut-off recording was not written whole"
+[[ $(grep -c "Installing: $library/" "$tmp/install.log") == $(find "$library" -type f | wc -l) ]] ||
+  fail "the install did not say each file of the library that it wrote: $(cat "$tmp/install.log")"
+unshared=$(find "$library" \( ! -group "$group" -o ! -perm -g=w \) -printf '%M %g %P\n')
+[[ -z $unshared ]] || fail "written into a folder of $group, these are not its to write: $unshared"
+note=
+[[ $group == "$(id -gn)" ]] && note=" ($(id -un) is in no group but its own: only group write is told apart)"
+echo "ok: into a folder of $group, a stopped install's cut-off recording is written whole, and all that is written is $group's to write$note"
