@@ -239,8 +239,10 @@ DatabaseError Connection::writeRefused(const QSqlError &error)
 
 void Connection::close()
 {
-    for (DataSet *ds : std::as_const(m_dataSets))
+    for (DataSet *ds : std::as_const(m_dataSets)) {
         ds->close();
+        ds->m_heldAtBegin = {};
+    }
     m_primaryKeys.clear();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
