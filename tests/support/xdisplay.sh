@@ -16,15 +16,40 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-start_display() {
-  # Xvfb picks a free number and writes it to fd 5.
-  Xvfb -displayfd 5 -screen 0 "${1}x${2}x24" -nolisten tcp 5>"$tmp/display" 2>"$tmp/xvfb.log" &
-  pids+=($!)
-  # The number is complete once its line ends; the display is ready once it answers.
-  for _ in $(seq 200); do (($(wc -l <"$tmp/display") > 0)) && break; sleep 0.1; done
-  (($(wc -l <"$tmp/display") > 0)) || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+# Waits for the Xvfb $1 to write its number to $tmp/display and to answer there; sets DISPLAY.
+await_xvfb() {
+  # The number is complete once its line ends.
+  for _ in $(seq 200); do
+    (($(wc -l <"$tmp/display") > 0)) && break
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  (($(wc -l <"$tmp/display") > 0)) || return 1
   export DISPLAY=:$(head -n 1 "$tmp/display")
-  for _ in $(seq 200); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+  # Xvfb writes the number once it serves, so a few seconds are plenty.
+  for _ in $(seq 30); do
+    xprop -root >/dev/null 2>&1 && return 0
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+start_display() {
+  local xvfb try
+  # Xvfb picks a free number and writes it to fd 5. -noreset: else it resets as its last client
+  # leaves, turning away one that connects meanwhile (openbox after xprop, say). Should the number
+  # still not answer, or Xvfb die, while other servers start and end (ctest -j), another picks.
+  for try in 1 2 3; do
+    Xvfb -displayfd 5 -noreset -screen 0 "${1}x${2}x24" -nolisten tcp 5>"$tmp/display" 2>"$tmp/xvfb.log" &
+    xvfb=$!
+    await_xvfb "$xvfb" && break
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    xvfb=
+  done
+  [[ -n $xvfb ]] || fail "no Xvfb display answered in $try tries: $(cat "$tmp/xvfb.log")"
+  pids+=("$xvfb")
   [[ ${3:-} == bare ]] && return 0
   openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
   pids+=($!)
