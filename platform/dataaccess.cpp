@@ -186,7 +186,7 @@ void Connection::openAs(const QString &name)
         while (list.next())
             if (list.value(1).toString() == u"main")
                 m_file = list.value(2).toString();
-    m_fileId = fileId(m_file).value_or(FileId{});
+    m_fileId = fileId(m_file);
 }
 
 std::optional<Connection::FileId> Connection::fileId(const QString &path)
@@ -199,7 +199,7 @@ std::optional<Connection::FileId> Connection::fileId(const QString &path)
 
 bool Connection::fileMoved() const
 {
-    return !m_file.isEmpty() && fileId(m_file) != m_fileId;
+    return m_fileId && fileId(m_file) != m_fileId;
 }
 
 // A connection that SQLite opened on a file it could not write stays read-only, also once the
@@ -211,7 +211,7 @@ void Connection::reopenIfRefusedReadOnly()
     if (!m_refusedReadOnly || m_inTransaction || !connected())
         return;
     // Without its file the driver could only make an empty one there.
-    if (!m_file.isEmpty() && !fileId(m_file))
+    if (m_fileId && !fileId(m_file))
         return;
     m_refusedReadOnly = false;
     const QString name = newConnectionName();

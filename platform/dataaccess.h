@@ -85,7 +85,7 @@ private:
     bool m_refusedReadOnly = false; // a write was refused since the database could not be written
     QString m_name;                 // Qt's connection name
     QString m_file;                 // the database file as the driver opened it, where it tells
-    FileId m_fileId;
+    std::optional<FileId> m_fileId; // that file then
     QList<DataSet *> m_dataSets;
     QHash<QString, QStringList> m_primaryKeys; // by table name in lower case
 };
